@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file reads and crash-safe writes. A write goes to a temporary file beside the target, is
+// flushed to disk, renamed over the target and the folder is synced, so a crash or a full disk
+// leaves either the old file or the new one, never a torn or empty one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ws {
+
+bool FileExists(const std::string& path);
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
+std::optional<std::string> ReadFileText(const std::string& path);
+// Logs an error naming the file and returns false if any stage fails; the old file is then intact.
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+inline bool WriteFileAtomic(const std::string& path, std::string_view text) {
+    return WriteFileAtomic(path, text.data(), text.size());
+}
+inline bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteFileAtomic(path, bytes.data(), bytes.size());
+}
+bool RemoveFile(const std::string& path);
+// Creates the folder and its parents; true if it exists afterwards.
+bool MakeDirectories(const std::string& path);
+
+}  // namespace ws

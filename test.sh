@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the tests under ASan and UBSan into build-test/ and runs them all.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWOODSHOP_SANITIZE=ON -DWOODSHOP_WERROR=ON >/dev/null
+cmake --build build-test
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Leaks are checked, except the GL driver's and SDL's own, which live until exit.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cd build-test
+ctest --output-on-failure -j "$(nproc)"
