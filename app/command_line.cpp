@@ -1,0 +1,84 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace ws {
+
+namespace {
+bool ParseInt(std::string_view s, int& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::optional<Vector2Int> ParseSize(const std::string& text) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    if (!ParseInt(std::string_view(text).substr(0, x), w) || !ParseInt(std::string_view(text).substr(x + 1), h))
+        return std::nullopt;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return std::nullopt;
+    return Vector2Int(w, h);
+}
+
+std::optional<ScreenshotRequest> ParseScreenshot(const std::string& text) {
+    ScreenshotRequest r;
+    size_t at = text.rfind('@');
+    if (at == std::string::npos) {
+        r.path = text;
+    } else {
+        r.path = text.substr(0, at);
+        if (!ParseInt(std::string_view(text).substr(at + 1), r.frame) || r.frame < 1) return std::nullopt;
+    }
+    if (r.path.empty()) return std::nullopt;
+    return r;
+}
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    GameOptions o;
+    CLI::App cli{"Woodshop: turn, carve, laser-cut and paint wood."};
+    std::string size;
+    std::vector<std::string> shots;
+    uint64_t seed = 0;
+    cli.add_option("--size", size, "Window size in points, WxH (default 720x1280)");
+    cli.add_flag("--headless", o.app.window.headless, "Offscreen video and dummy audio: no display needed");
+    cli.add_option("--frames", o.app.frames, "Quit after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--fixed-dt", o.app.fixedDt, "Step time by exactly S seconds each frame")
+        ->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--screenshot", shots, "Write FILE[@FRAME] as PNG (the last frame without @FRAME)");
+    cli.add_option("--input-script", o.app.inputScript, "Replay touches from a JSON-lines file");
+    cli.add_option("--record", o.app.recordFile, "Record touches to a JSON-lines file");
+    cli.add_option("--stats", o.app.statsFile, "Write frame-time percentiles as JSON");
+    cli.add_option("--data-dir", o.dataDir, "Keep preferences and saved files in DIR");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed every random source");
+    cli.add_option("--demo", o.demo, "Start a demo scene by name instead of the game");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, cli.exit(e)};
+    }
+    if (!size.empty()) {
+        auto s = ParseSize(size);
+        if (!s) {
+            std::fprintf(stderr, "--size: expected WxH with each side between 64 and 8192, got '%s'\n", size.c_str());
+            return {std::nullopt, 2};
+        }
+        o.app.window.width = s->x;
+        o.app.window.height = s->y;
+    }
+    for (const std::string& s : shots) {
+        auto r = ParseScreenshot(s);
+        if (!r) {
+            std::fprintf(stderr, "--screenshot: expected FILE or FILE@FRAME (FRAME >= 1), got '%s'\n", s.c_str());
+            return {std::nullopt, 2};
+        }
+        o.app.screenshots.push_back(*r);
+    }
+    if (*seedOpt) o.seed = seed;
+    return {o, 0};
+}
+
+}  // namespace ws

@@ -1,0 +1,32 @@
+#pragma once
+// The woodshop command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+
+namespace ws {
+
+struct GameOptions {
+    AppOptions app;
+    std::string dataDir;             // empty: the platform's preferences folder
+    std::optional<uint64_t> seed;    // reseeds every random source
+    std::string demo;                // a demo scene to start in instead of the game
+};
+
+struct ParseResult {
+    std::optional<GameOptions> options;  // empty: exit with `exitCode` (help, or a bad flag)
+    int exitCode = 0;
+};
+
+// Prints help or the error itself, as a command line does.
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+// "720x1280" -> {720, 1280}; nothing for anything else or sizes outside 64..8192.
+std::optional<Vector2Int> ParseSize(const std::string& text);
+// "shot.png@30" -> {"shot.png", 30}; "shot.png" -> {"shot.png", -1}.
+std::optional<ScreenshotRequest> ParseScreenshot(const std::string& text);
+
+}  // namespace ws

@@ -1,0 +1,228 @@
+#include "engine/app/app.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/log.h"
+#include "engine/render/image.h"
+#include "engine/storage/file_io.h"
+
+namespace ws {
+
+namespace {
+double NowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+    SDL_SetEventFilter(nullptr, nullptr);
+    world_.reset();  // objects may release GL resources: the context is still current here
+    window_.reset();
+    SDL_Quit();
+}
+
+bool App::Init() {
+    // A phone's touches must not arrive a second time as SDL's made-up mouse events, nor the
+    // desktop mouse as made-up touches: the mouse is finger 0 by our own mapping.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    if (options_.window.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Couldn't start SDL: ") + SDL_GetError());
+        return false;
+    }
+    window_ = GLWindow::Create(options_.window);
+    if (!window_) return false;
+
+    const Clock* clock = nullptr;
+    if (options_.fixedDt > 0) {
+        manualClock_ = std::make_unique<ManualClock>();
+        clock = manualClock_.get();
+    } else {
+        systemClock_ = std::make_unique<SystemClock>();
+        clock = systemClock_.get();
+    }
+    world_ = std::make_unique<World>(clock);
+    Vector2Int d = window_->drawableSize();
+    world_->input().screenSize = Vector2(d);
+
+    if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
+    if (!options_.recordFile.empty()) recording_ = recorder_.Open(options_.recordFile);
+    // Background and termination come through the filter: on a phone the OS may not give the
+    // loop another turn before it suspends or kills us, so the save must happen right there.
+    SDL_SetEventFilter(&App::EventFilter, this);
+    return true;
+}
+
+int App::EventFilter(void* self, SDL_Event* e) {
+    App& app = *static_cast<App*>(self);
+    switch (e->type) {
+        case SDL_APP_WILLENTERBACKGROUND: app.SetPaused(true); return 0;
+        case SDL_APP_DIDENTERBACKGROUND: return 0;
+        case SDL_APP_WILLENTERFOREGROUND: return 0;
+        case SDL_APP_DIDENTERFOREGROUND: app.SetPaused(false); return 0;
+        case SDL_APP_TERMINATING: app.NotifyQuitOnce(); return 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return e->button.which == SDL_TOUCH_MOUSEID ? 0 : 1;
+        case SDL_MOUSEMOTION: return e->motion.which == SDL_TOUCH_MOUSEID ? 0 : 1;
+        default: return 1;
+    }
+}
+
+void App::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_->NotifyPause(paused);
+}
+
+void App::NotifyQuitOnce() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    world_->NotifyQuit();
+}
+
+void App::QueuePointer(const PointerEvent& e) {
+    world_->input().Queue(e);
+    if (recording_) recorder_.Record(world_->time().frameCount + 1, e, world_->input().screenSize);
+}
+
+int App::FingerIndex(long long sdlFinger, bool allocate) {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == sdlFinger) return static_cast<int>(i);
+    if (!allocate) return -1;
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == -1) {
+            fingers_[i] = sdlFinger;
+            return static_cast<int>(i);
+        }
+    fingers_.push_back(sdlFinger);
+    return static_cast<int>(fingers_.size() - 1);
+}
+
+void App::HandleEvent(const SDL_Event& e) {
+    Vector2 screen = world_->input().screenSize;
+    // SDL measures the mouse in window points from the top-left; we want drawable pixels from the
+    // bottom-left.
+    auto fromWindow = [&](int x, int y) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_->sdlWindow(), &ww, &wh);
+        float sx = screen.x / static_cast<float>(std::max(ww, 1));
+        float sy = screen.y / static_cast<float>(std::max(wh, 1));
+        return Vector2(static_cast<float>(x) * sx, screen.y - static_cast<float>(y) * sy);
+    };
+    switch (e.type) {
+        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                world_->input().screenSize = Vector2(window_->drawableSize());
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown_ = true;
+            QueuePointer({PointerAction::Down, 0, fromWindow(e.button.x, e.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            QueuePointer({PointerAction::Up, 0, fromWindow(e.button.x, e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_)
+                QueuePointer({PointerAction::Move, 0, fromWindow(e.motion.x, e.motion.y)});
+            else
+                world_->input().SetMousePosition(fromWindow(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int index = FingerIndex(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (index < 0) break;
+            // Touch coordinates are normalised with y down.
+            Vector2 p(e.tfinger.x * screen.x, (1.0f - e.tfinger.y) * screen.y);
+            PointerAction a = e.type == SDL_FINGERDOWN   ? PointerAction::Down
+                              : e.type == SDL_FINGERUP   ? PointerAction::Up
+                                                         : PointerAction::Move;
+            QueuePointer({a, index, p});
+            if (a == PointerAction::Up) fingers_[static_cast<size_t>(index)] = -1;
+            break;
+        }
+        default: break;
+    }
+}
+
+void App::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void App::TakeScreenshots(int frame, bool last) {
+    for (const ScreenshotRequest& s : options_.screenshots) {
+        if (s.frame != frame && !(s.frame < 0 && last)) continue;
+        Vector2Int d = window_->drawableSize();
+        Image img(d.x, d.y);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, d.x, d.y, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+        // The window's alpha is whatever blending left; a screenshot is opaque.
+        for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+        if (img.SavePng(s.path)) Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.path);
+    }
+}
+
+void App::WriteStats() const {
+    if (options_.statsFile.empty()) return;
+    WriteFileAtomic(options_.statsFile, stats_.ToJson().dump(2) + "\n");
+}
+
+// The frame:
+//   events (SDL, then the input script) -> World::Tick (input, Start, fixed steps with physics,
+//   Update, sequences, tweens, LateUpdate, UI layout, destruction, scene loads) -> render
+//   (cameras, then UI) -> screenshots -> present -> frame limiter.
+int App::Run() {
+    if (!world_) return 1;
+    const double frameBudgetMs = options_.targetFrameRate > 0 ? 1000.0 / options_.targetFrameRate : 0.0;
+    while (!quitRequested_) {
+        double start = NowMs();
+        int frame = world_->time().frameCount + 1;
+        PumpEvents();
+        if (quitRequested_) break;
+        script_.Feed(frame, world_->input());
+        if (manualClock_) manualClock_->Advance(options_.fixedDt);
+        world_->Tick();
+        double updated = NowMs();
+
+        Vector2Int drawable = window_->drawableSize();
+        world_->input().screenSize = Vector2(drawable);
+        glViewport(0, 0, drawable.x, drawable.y);
+        if (render) render(*world_, drawable);
+        bool last = options_.frames > 0 && frame >= options_.frames;
+        TakeScreenshots(frame, last);
+        window_->Present();
+        double done = NowMs();
+        stats_.Add(done - start, updated - start, done - updated);
+        if (last) break;
+
+        // Deterministic runs go as fast as they can; real ones hold 60 frames per second.
+        if (!manualClock_ && frameBudgetMs > 0) {
+            double left = frameBudgetMs - (NowMs() - start);
+            if (left > 1.5) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 1.0));
+            while (NowMs() - start < frameBudgetMs) std::this_thread::yield();
+        }
+    }
+    NotifyQuitOnce();
+    WriteStats();
+    return 0;
+}
+
+}  // namespace ws
