@@ -30,9 +30,10 @@ struct Recorder : Component {
 };
 
 struct WorldTest : ::testing::Test {
+    // The journal outlives the world: objects still report OnDestroy when it goes.
+    std::vector<std::string> journal;
     ManualClock clock;
     World world{&clock};
-    std::vector<std::string> journal;
     void Frame(double dt = 0.02) {
         clock.Advance(dt);
         world.Tick();

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/command_line.h"
+#include "engine/app/frame_stats.h"
+
+namespace ws {
+namespace {
+
+ParseResult Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "woodshop");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, AllFlagsTogether) {
+    auto r = Parse({"--headless", "--frames", "120", "--fixed-dt", "0.016", "--screenshot", "a.png@30",
+                    "--screenshot", "b.png", "--input-script", "in.jsonl", "--record", "rec.jsonl", "--stats",
+                    "s.json", "--data-dir", "/tmp/w", "--seed", "42", "--size", "360x640"});
+    ASSERT_TRUE(r.options);
+    const GameOptions& o = *r.options;
+    EXPECT_TRUE(o.app.window.headless);
+    EXPECT_EQ(o.app.frames, 120);
+    EXPECT_DOUBLE_EQ(o.app.fixedDt, 0.016);
+    ASSERT_EQ(o.app.screenshots.size(), 2u);
+    EXPECT_EQ(o.app.screenshots[0].frame, 30);
+    EXPECT_EQ(o.app.screenshots[1].frame, -1);
+    EXPECT_EQ(o.app.inputScript, "in.jsonl");
+    EXPECT_EQ(o.app.recordFile, "rec.jsonl");
+    EXPECT_EQ(o.dataDir, "/tmp/w");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.app.window.width, 360);
+    EXPECT_EQ(o.app.window.height, 640);
+}
+
+TEST(CommandLineTest, DefaultsArePortrait) {
+    auto r = Parse({});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->app.window.width, 720);
+    EXPECT_EQ(r.options->app.window.height, 1280);
+    EXPECT_FALSE(r.options->seed);
+}
+
+TEST(CommandLineTest, BadFlagsExitCleanlyWithNonZero) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--size", "big"},         {"--size", "10x10"},        {"--frames", "-3"},
+        {"--frames", "many"},      {"--screenshot", "a.png@0"}, {"--screenshot", "@5"},
+        {"--no-such-flag"},        {"--fixed-dt", "0"},
+    };
+    for (const auto& args : bad) {
+        auto r = Parse(args);
+        EXPECT_FALSE(r.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_NE(r.exitCode, 0);
+    }
+}
+
+TEST(FrameStatsTest, NearestRankPercentiles) {
+    std::vector<double> samples;
+    for (int i = 1; i <= 100; ++i) samples.push_back(i);
+    Percentiles p = ComputePercentiles(samples);
+    EXPECT_EQ(p.p50, 50);
+    EXPECT_EQ(p.p95, 95);
+    EXPECT_EQ(p.p99, 99);
+    EXPECT_EQ(p.max, 100);
+    Percentiles none = ComputePercentiles({});
+    EXPECT_EQ(none.max, 0);
+    FrameStats stats;
+    stats.Add(16, 10, 6);
+    auto j = stats.ToJson();
+    EXPECT_EQ(j["frames"], 1);
+    EXPECT_EQ(j["render_ms"]["p99"], 6.0);
+}
+
+}  // namespace
+}  // namespace ws
