@@ -20,7 +20,9 @@ double NowMs() {
 }
 }  // namespace
 
-App::App(AppOptions options) : options_(std::move(options)) {}
+App::App(AppOptions options) : options_(std::move(options)) {
+    render = [this](World& w, Vector2Int size) { frameRenderer_.Draw(w, size); };
+}
 
 App::~App() {
     SDL_SetEventFilter(nullptr, nullptr);

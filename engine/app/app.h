@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/frame_renderer.h"
 #include "engine/app/frame_stats.h"
 #include "engine/app/input_script.h"
 #include "engine/platform/gl_window.h"
@@ -46,7 +47,7 @@ public:
     FrameStats& stats() { return stats_; }
     const AppOptions& options() const { return options_; }
 
-    // Draws one frame into the current back buffer (3D cameras, then UI). Set by the game's wiring.
+    // Draws one frame into the current back buffer; by default the cameras, then the UI.
     std::function<void(World&, Vector2Int drawableSize)> render;
 
 private:
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<GLWindow> window_;
     std::unique_ptr<World> world_;
     FrameStats stats_;
+    FrameRenderer frameRenderer_;
     InputScriptPlayer script_;
     InputRecorder recorder_;
     bool recording_ = false;

@@ -47,6 +47,10 @@ private:
     bool dirty_ = true;
     FilterMode uploadedFilter_ = FilterMode::Bilinear;
     WrapMode uploadedWrap_ = WrapMode::Clamp;
+    unsigned epoch_ = 0;  // the GL context id_ belongs to
 };
+
+// Sets the sampling of the texture bound to GL_TEXTURE_2D on the active unit.
+void ApplySamplerState(FilterMode filter, WrapMode wrap);
 
 }  // namespace ws

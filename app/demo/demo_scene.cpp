@@ -1,0 +1,185 @@
+#include "app/demo/demo_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sounds.h"
+#include "engine/math/random.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/world.h"
+
+namespace ws {
+
+namespace {
+
+// End grain and long grain of a pale wood: rings around an off-centre pith, with a little noise.
+std::shared_ptr<Texture2D> WoodTexture() {
+    const int n = 256;
+    Image img(n, n);
+    Random rng(7);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float u = x / float(n), v = y / float(n);
+            float r = std::sqrt((u - 0.3f) * (u - 0.3f) * 0.2f + (v - 0.5f) * (v - 0.5f)) * 40.0f;
+            float ring = 0.5f + 0.5f * std::sin(r + 2.0f * std::sin(u * 9.0f));
+            float grain = 0.92f + 0.08f * rng.value();
+            Color light(0.86f, 0.68f, 0.45f, 1), dark(0.62f, 0.42f, 0.24f, 1);
+            Color c = glm::mix(dark, light, ring) * grain;
+            c.a = 1;
+            img.SetPixel(x, y, c);
+        }
+    return Texture2D::FromImage(std::move(img));
+}
+
+std::shared_ptr<Sprite> CoinSprite() {
+    const int n = 128;
+    Image img(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1) continue;
+            float rim = d > 0.8f ? 0.8f : 1.0f;
+            float shine = 0.85f + 0.15f * (dy - dx) * 0.5f;
+            img.SetPixel(x, y, Color(1.0f * rim * shine, 0.78f * rim * shine, 0.2f * rim, Clamp01((1 - d) * 40)));
+        }
+    return Sprite::FromTexture(Texture2D::FromImage(std::move(img)), 128);
+}
+
+void AddSawdust(GameObject& go) {
+    auto& ps = go.AddComponent<ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.looping = false;
+    ps.main.duration = 0.5f;
+    ps.main.startLifetime = MinMaxFloat(0.6f, 1.1f);
+    ps.main.startSpeed = MinMaxFloat(2.0f, 4.0f);
+    ps.main.startSize = MinMaxFloat(0.06f, 0.14f);
+    ps.main.startColor = MinMaxColor(Color(0.95f, 0.8f, 0.55f, 1), Color(0.75f, 0.55f, 0.32f, 1));
+    ps.main.gravityModifier = 0.6f;
+    ps.emission.rateOverTime = 0;
+    ps.shape.type = ParticleShapeType::Sphere;
+    ps.shape.radius = 0.6f;
+    Gradient fade({{Vector3(1), 0}}, {{1, 0}, {1, 0.7f}, {0, 1}});
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.color = fade;
+    go.AddComponent<ParticleRenderer>().sortingOrder = 5;
+}
+
+Text& AddText(World& world, Transform* parent, const std::string& s, int size, TextAnchor align) {
+    GameObject& go = CreateUIObject(world, "Text", parent);
+    RectTransform::Of(go).Stretch();
+    auto& t = go.AddComponent<Text>();
+    t.text = s;
+    t.fontSize = size;
+    t.alignment = align;
+    t.raycastTarget = false;
+    return t;
+}
+
+}  // namespace
+
+void BuildDemoScene(World& world) {
+    GameObject& cameraGo = world.CreateGameObject("Main Camera");
+    cameraGo.tag = "MainCamera";
+    cameraGo.transform().SetPosition({0, 0.6f, -6});
+    cameraGo.transform().SetEulerAngles({6, 0, 0});
+    auto& camera = cameraGo.AddComponent<Camera>();
+    camera.backgroundColor = Color(0.16f, 0.2f, 0.24f, 1);
+    camera.fieldOfView = 55;
+
+    GameObject& lightGo = world.CreateGameObject("Sun");
+    lightGo.transform().SetEulerAngles({45, -35, 0});
+    lightGo.AddComponent<Light>().intensity = 1.1f;
+
+    GameObject& block = world.CreateGameObject("Wood Block");
+    block.transform().SetPosition({0, 0.4f, 0});
+    block.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Box({2, 1.2f, 1.2f})));
+    auto material = std::make_shared<Material>("lit");
+    material->SetTexture("_MainTex", WoodTexture());
+    block.AddComponent<MeshRenderer>(material);
+    block.transform().SetEulerAngles({20, 30, 0});
+    Tweens::RotateBy(block.transform(), {0, 360, 0}, 8.0f, Space::World)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
+    AddSawdust(block);
+
+    GameObject& coin = world.CreateGameObject("Coin");
+    coin.transform().SetPosition({1.05f, -1.6f, 0});
+    coin.AddComponent<SpriteRenderer>(CoinSprite()).sortingOrder = 1;
+    Tweens::LocalMoveY(coin.transform(), -1.35f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+
+    auto& music = world.CreateGameObject("Music").AddComponent<AudioSource>();
+    music.clip = Sounds::WorkshopTune();
+    music.output = AudioGroup::Music;
+    music.loop = true;
+    music.volume = 0.5f;
+    music.Play();
+
+    GameObject& canvasGo = CreateUIObject(world, "Canvas", nullptr);
+    canvasGo.AddComponent<Canvas>();
+    Transform* root = &canvasGo.transform();
+
+    GameObject& titleBox = CreateUIObject(world, "Title", root);
+    auto& titleRect = RectTransform::Of(titleBox);
+    titleRect.anchorMin = {0, 1};
+    titleRect.anchorMax = {1, 1};
+    titleRect.pivot = {0.5f, 1};
+    titleRect.sizeDelta = {0, 260};
+    titleRect.anchoredPosition = {0, -120};
+    AddText(world, root->Find("Title"), "Woodshop", 110, TextAnchor::MiddleCenter).color = Color(1, 0.93f, 0.8f, 1);
+
+    GameObject& counterBox = CreateUIObject(world, "Counter", root);
+    auto& counterRect = RectTransform::Of(counterBox);
+    counterRect.anchorMin = {0, 1};
+    counterRect.anchorMax = {1, 1};
+    counterRect.pivot = {0.5f, 1};
+    counterRect.sizeDelta = {0, 120};
+    counterRect.anchoredPosition = {0, -360};
+    Text& counter = AddText(world, &counterBox.transform(), "Tap the button", 56, TextAnchor::MiddleCenter);
+    counter.color = Color(0.85f, 0.9f, 0.95f, 1);
+
+    GameObject& buttonGo = CreateUIObject(world, "Button", root);
+    auto& buttonRect = RectTransform::Of(buttonGo);
+    buttonRect.anchorMin = buttonRect.anchorMax = {0.5f, 0};
+    buttonRect.pivot = {0.5f, 0};
+    buttonRect.sizeDelta = {620, 200};
+    buttonRect.anchoredPosition = {0, 180};
+    auto& face = buttonGo.AddComponent<UIImage>();
+    face.color = Color(0.93f, 0.55f, 0.18f, 1);
+    auto& button = buttonGo.AddComponent<Button>();
+    button.targetGraphic = &face;
+    AddText(world, &buttonGo.transform(), "SAW!", 84, TextAnchor::MiddleCenter);
+
+    auto sawdust = block.GetComponent<ParticleSystem>();
+    auto chime = Sounds::CoinChime();
+    int* taps = new int(0);
+    LifeToken counterAlive = counter.lifeToken();
+    button.onClick.Add([&world, &block, sawdust, chime, &counter, counterAlive, taps] {
+        if (counterAlive.expired()) return;
+        ++*taps;
+        counter.text = std::to_string(*taps) + (*taps == 1 ? " cut" : " cuts");
+        sawdust->Emit(60);
+        world.Get<AudioSystem>().PlayOneShot(chime, 0.7f);
+        Tweens::Kill(block.transform());
+        block.transform().SetLocalScale(Vector3(1));
+        Tweens::PunchScale(block.transform(), Vector3(0.25f), 0.4f);
+        Tweens::RotateBy(block.transform(), {0, 360, 0}, 8.0f, Space::World)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Incremental);
+    });
+}
+
+}  // namespace ws

@@ -1,0 +1,39 @@
+// One directional light plus ambient over _Color x _MainTex x vertex colour: the wood on the lathe
+// and the carving board.
+@vertex
+#version 300 es
+uniform mat4 ws_ObjectToWorld;
+uniform mat4 ws_WorldToObject;
+uniform mat4 ws_MatrixVP;
+uniform vec4 _MainTex_ST;
+in vec3 a_position;
+in vec3 a_normal;
+in vec4 a_color;
+in vec2 a_uv0;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+    // The inverse transpose keeps normals square to surfaces under non-uniform scale.
+    v_normal = mat3(transpose(ws_WorldToObject)) * a_normal;
+    v_color = a_color;
+    v_uv = a_uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+    gl_Position = ws_MatrixVP * ws_ObjectToWorld * vec4(a_position, 1.0);
+}
+@fragment
+#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec3 _LightDir;
+uniform vec4 _LightColor;
+uniform vec4 _AmbientColor;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(_MainTex, v_uv) * _Color * v_color;
+    float diffuse = max(dot(normalize(v_normal), -normalize(_LightDir)), 0.0);
+    fragColor = vec4(base.rgb * (_AmbientColor.rgb + _LightColor.rgb * diffuse), base.a);
+}

@@ -1,0 +1,88 @@
+#include "engine/render/texture.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/render/gl_context.h"
+
+namespace ws {
+
+void ApplySamplerState(FilterMode filter, WrapMode wrap) {
+    GLint f = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLint w = wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+}
+
+Texture2D::Texture2D(Image image) : image_(std::move(image)) {
+    width_ = image_.width;
+    height_ = image_.height;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(Image image) {
+    return std::shared_ptr<Texture2D>(new Texture2D(std::move(image)));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, Color fill) {
+    return FromImage(Image(width, height, fill));
+}
+
+Texture2D::~Texture2D() {
+    if (id_ && epoch_ == CurrentGLEpoch()) glDeleteTextures(1, &id_);
+}
+
+void Texture2D::SetImage(Image image) {
+    image_ = std::move(image);
+    width_ = image_.width;
+    height_ = image_.height;
+    dirty_ = true;
+}
+
+unsigned Texture2D::glId() {
+    unsigned epoch = CurrentGLEpoch();
+    if (epoch == 0) return 0;
+    if (epoch_ != epoch) {
+        // A name from a context that has gone: make a fresh one.
+        id_ = 0;
+        epoch_ = epoch;
+        dirty_ = true;
+    }
+    if (id_ && !dirty_ && uploadedFilter_ == filterMode && uploadedWrap_ == wrapMode) return id_;
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    bool bound = false;
+    auto bind = [&] {
+        if (!bound) glBindTexture(GL_TEXTURE_2D, id_);
+        bound = true;
+    };
+    if (!id_) {
+        glGenTextures(1, &id_);
+        bind();
+        ApplySamplerState(filterMode, wrapMode);
+        uploadedFilter_ = filterMode;
+        uploadedWrap_ = wrapMode;
+    }
+    if (dirty_) {
+        bind();
+        width_ = image_.width;
+        height_ = image_.height;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        // An empty picture still needs storage, or sampling it is undefined: use one clear texel.
+        static const uint8_t kClearTexel[4] = {0, 0, 0, 0};
+        bool empty = image_.empty() || image_.pixels.size() < static_cast<size_t>(width_) * height_ * 4;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, empty ? 1 : width_, empty ? 1 : height_, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, empty ? kClearTexel : image_.pixels.data());
+        dirty_ = false;
+    }
+    if (uploadedFilter_ != filterMode || uploadedWrap_ != wrapMode) {
+        bind();
+        ApplySamplerState(filterMode, wrapMode);
+        uploadedFilter_ = filterMode;
+        uploadedWrap_ = wrapMode;
+    }
+    if (bound) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    return id_;
+}
+
+}  // namespace ws

@@ -1,0 +1,40 @@
+#include "engine/sequence/sequence.h"
+
+#include "engine/time.h"
+
+namespace ws {
+
+std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+    promise_type& p = h.promise();
+    if (!p.continuation) return std::noop_coroutine();
+    Handle parent = Handle::from_address(p.continuation.address());
+    parent.promise().child = nullptr;
+    return p.continuation;
+}
+
+std::coroutine_handle<> Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {
+    promise_type& c = child.promise();
+    c.continuation = parent;
+    c.time = parent.promise().time;
+    parent.promise().child = &c;
+    return child;  // the child runs now, up to its first wait
+}
+
+void Sequence::ChildAwaiter::await_resume() {
+    if (child && child.promise().error) std::rethrow_exception(child.promise().error);
+}
+
+namespace detail {
+void SetWait(Sequence::Handle h, Sequence::Wait::Kind kind, double seconds, std::function<bool()> predicate) {
+    Sequence::promise_type& p = h.promise();
+    const Time* t = p.time;
+    p.wait.kind = kind;
+    p.wait.frame = t ? t->frameCount : 0;
+    p.wait.until = 0;
+    if (t && kind == Sequence::Wait::Kind::GameTime) p.wait.until = t->time + seconds;
+    if (t && kind == Sequence::Wait::Kind::RealTime) p.wait.until = t->unscaledTime + seconds;
+    p.wait.predicate = std::move(predicate);
+}
+}  // namespace detail
+
+}  // namespace ws

@@ -1,0 +1,61 @@
+#pragma once
+// The player's settings and small flags as typed key-value pairs, kept in one JSON file
+// ("prefs.json") in the data folder:
+//     {"music_on": {"type": "int", "value": 1}, "name": {"type": "string", "value": "Ada"}}
+// Changes stay in memory until Save(); the game saves on pause, on quit and when it chooses.
+//
+// Reading across types: GetFloat of an int key gives the int as a float (every count the game
+// keeps is exact as one); GetInt of a float key gives the default, since cutting off the fraction
+// would hide a mistake; strings and numbers never stand in for each other.
+//
+// A missing file is an empty store. A file that isn't valid JSON, or not an object, logs an error,
+// is moved aside to "prefs.json.corrupt" for a later look, and the store starts empty; one bad entry
+// in a good file is skipped with a warning. Used from the game's thread only.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace ws {
+
+class Preferences {
+  public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    // Loads `folder`/prefs.json. An empty folder keeps the store in memory only: Save() then fails.
+    explicit Preferences(const std::string& folder);
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);  // NaN and infinity are refused (logged)
+    void SetString(const std::string& key, std::string value);
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the file atomically if anything changed since the last load or save. False (logged)
+    // if the write failed; the old file is then intact and the changes stay to be saved again.
+    bool Save();
+    bool dirty() const { return dirty_; }
+    // The file's full path; empty for a memory-only store.
+    const std::string& path() const { return path_; }
+
+    // The engine-wide store the game reads from everywhere. The app opens it on the data folder at
+    // start; before that (or after CloseShared) it is a memory-only store, with a warning once.
+    static Preferences& Shared();
+    static void OpenShared(const std::string& folder);
+    static void CloseShared();
+
+  private:
+    using Value = std::variant<int, float, std::string>;
+
+    void Load();
+    void SetAside(const std::string& why);
+
+    std::string path_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace ws

@@ -1,0 +1,144 @@
+#include "engine/storage/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/storage/file_io.h"
+#include "tests/engine/storage/temp_folder.h"
+
+namespace ws {
+namespace {
+
+struct PreferencesTest : ::testing::Test {
+    TempFolder folder;
+    std::string file = folder / "prefs.json";
+};
+
+TEST_F(PreferencesTest, RoundTripThroughTheFileWithTypes) {
+    {
+        Preferences prefs(folder.path);
+        EXPECT_FALSE(prefs.HasKey("coins")) << "a missing file is an empty store";
+        prefs.SetInt("coins", -42);
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetString("name", "Ada \"the\" turner");
+        prefs.SetInt("big", 2147483647);
+        EXPECT_FALSE(FileExists(file)) << "Set doesn't write; Save does";
+        ASSERT_TRUE(prefs.Save());
+    }
+    Preferences prefs(folder.path);
+    EXPECT_EQ(prefs.GetInt("coins"), -42);
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.1f) << "a float comes back bit for bit";
+    EXPECT_EQ(prefs.GetString("name"), "Ada \"the\" turner");
+    EXPECT_EQ(prefs.GetInt("big"), 2147483647);
+    EXPECT_FALSE(prefs.dirty());
+
+    auto doc = nlohmann::json::parse(*ReadFileText(file));
+    EXPECT_EQ(doc["coins"]["type"], "int");
+    EXPECT_EQ(doc["volume"]["type"], "float");
+    EXPECT_EQ(doc["name"]["type"], "string");
+    EXPECT_FALSE(FileExists(file + ".tmp")) << "the atomic write leaves nothing behind";
+}
+
+TEST_F(PreferencesTest, TypedGettersAndDefaults) {
+    Preferences prefs(folder.path);
+    prefs.SetInt("i", 7);
+    prefs.SetFloat("f", 2.75f);
+    prefs.SetString("s", "12");
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        const char* asString;
+    };
+    // Defaults used below: int -1, float -1.5, string "none".
+    for (Case c : {Case{"i", 7, 7.0f, "none"},    // an int reads as a float too
+                   Case{"f", -1, 2.75f, "none"},  // a float is not cut down to an int
+                   Case{"s", -1, -1.5f, "12"},    // a string never passes for a number
+                   Case{"missing", -1, -1.5f, "none"}}) {
+        EXPECT_EQ(prefs.GetInt(c.key, -1), c.asInt) << c.key;
+        EXPECT_EQ(prefs.GetFloat(c.key, -1.5f), c.asFloat) << c.key;
+        EXPECT_EQ(prefs.GetString(c.key, "none"), c.asString) << c.key;
+    }
+    prefs.SetString("i", "now a string");
+    EXPECT_EQ(prefs.GetInt("i", 0), 0) << "setting a key again replaces its type";
+    prefs.SetFloat("f", NAN);
+    EXPECT_EQ(prefs.GetFloat("f"), 2.75f) << "NaN is refused";
+}
+
+TEST_F(PreferencesTest, DeletesPersistAfterSave) {
+    {
+        Preferences prefs(folder.path);
+        prefs.SetInt("a", 1);
+        prefs.SetInt("b", 2);
+        prefs.Save();
+        prefs.DeleteKey("a");
+        EXPECT_FALSE(prefs.HasKey("a"));
+        prefs.Save();
+    }
+    {
+        Preferences prefs(folder.path);
+        EXPECT_FALSE(prefs.HasKey("a"));
+        EXPECT_TRUE(prefs.HasKey("b"));
+        prefs.DeleteAll();
+        prefs.Save();
+    }
+    EXPECT_FALSE(Preferences(folder.path).HasKey("b"));
+}
+
+TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndNeverOverwritten) {
+    for (const char* bad : {"{\"coins\": {\"type\": \"int\", \"val", "[1, 2, 3]", "", "\"just text\""}) {
+        const std::string aside = file + ".corrupt";
+        std::filesystem::remove(aside);
+        ASSERT_TRUE(WriteFileAtomic(file, std::string_view(bad)));
+        int errors = Log::Count(LogLevel::Error);
+        Preferences prefs(folder.path);
+        EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1) << bad;
+        EXPECT_NE(Log::Last().find(file), std::string::npos) << "the error names the file: " << Log::Last();
+        EXPECT_FALSE(prefs.HasKey("coins"));
+        EXPECT_FALSE(FileExists(file)) << bad;
+        EXPECT_EQ(ReadFileText(aside), bad);
+        prefs.SetInt("coins", 5);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(ReadFileText(aside), bad) << "the next save leaves the corrupt copy alone";
+        EXPECT_EQ(Preferences(folder.path).GetInt("coins"), 5);
+    }
+}
+
+TEST_F(PreferencesTest, OneMalformedEntryIsSkippedNotTheFile) {
+    ASSERT_TRUE(WriteFileAtomic(file, std::string_view(R"({
+        "good": {"type": "int", "value": 3},
+        "fraction": {"type": "int", "value": 3.5},
+        "huge": {"type": "int", "value": 99999999999},
+        "mislabelled": {"type": "string", "value": 4},
+        "bare": 12,
+        "f": {"type": "float", "value": 2}
+    })")));
+    int warnings = Log::Count(LogLevel::Warning);
+    Preferences prefs(folder.path);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + 4);
+    EXPECT_EQ(prefs.GetInt("good"), 3);
+    EXPECT_EQ(prefs.GetFloat("f"), 2.0f) << "a float written without a fraction is still a float";
+    for (const char* key : {"fraction", "huge", "mislabelled", "bare"})
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_TRUE(FileExists(file));
+}
+
+TEST_F(PreferencesTest, SharedStoreIsOpenedByTheApp) {
+    Preferences::OpenShared(folder.path);
+    Preferences::Shared().SetInt("launches", 3);
+    EXPECT_TRUE(Preferences::Shared().Save());
+    EXPECT_EQ(Preferences::Shared().path(), file);
+    Preferences::CloseShared();
+    EXPECT_EQ(Preferences(folder.path).GetInt("launches"), 3);
+    // Before it is opened it still works, in memory, and says it can't save.
+    Preferences::Shared().SetInt("x", 1);
+    EXPECT_EQ(Preferences::Shared().GetInt("x"), 1);
+    EXPECT_FALSE(Preferences::Shared().Save());
+    Preferences::CloseShared();
+}
+
+}  // namespace
+}  // namespace ws
