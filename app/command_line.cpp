@@ -18,7 +18,8 @@ std::optional<Vector2Int> ParseSize(const std::string& text) {
     size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return std::nullopt;
     int w = 0, h = 0;
-    if (!ParseInt(std::string_view(text).substr(0, x), w) || !ParseInt(std::string_view(text).substr(x + 1), h))
+    if (!ParseInt(std::string_view(text).substr(0, x), w) ||
+        !ParseInt(std::string_view(text).substr(x + 1), h))
         return std::nullopt;
     if (w < 64 || h < 64 || w > 8192 || h > 8192) return std::nullopt;
     return Vector2Int(w, h);
@@ -63,7 +64,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (!size.empty()) {
         auto s = ParseSize(size);
         if (!s) {
-            std::fprintf(stderr, "--size: expected WxH with each side between 64 and 8192, got '%s'\n", size.c_str());
+            std::fprintf(stderr, "--size: expected WxH with each side between 64 and 8192, got '%s'\n",
+                         size.c_str());
             return {std::nullopt, 2};
         }
         o.app.window.width = s->x;
@@ -72,7 +74,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     for (const std::string& s : shots) {
         auto r = ParseScreenshot(s);
         if (!r) {
-            std::fprintf(stderr, "--screenshot: expected FILE or FILE@FRAME (FRAME >= 1), got '%s'\n", s.c_str());
+            std::fprintf(stderr, "--screenshot: expected FILE or FILE@FRAME (FRAME >= 1), got '%s'\n",
+                         s.c_str());
             return {std::nullopt, 2};
         }
         o.app.screenshots.push_back(*r);

@@ -11,9 +11,9 @@ namespace ws {
 
 struct GameOptions {
     AppOptions app;
-    std::string dataDir;             // empty: the platform's preferences folder
-    std::optional<uint64_t> seed;    // reseeds every random source
-    std::string demo;                // a demo scene to start in instead of the game
+    std::string dataDir;           // empty: the platform's preferences folder
+    std::optional<uint64_t> seed;  // reseeds every random source
+    std::string demo;              // a demo scene to start in instead of the game
 };
 
 struct ParseResult {

@@ -4,8 +4,12 @@
 
 namespace ws {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
@@ -59,7 +63,9 @@ void GameObject::SetActive(bool on) {
     RefreshActive();
 }
 
-void GameObject::OnHierarchyChanged() { RefreshActive(); }
+void GameObject::OnHierarchyChanged() {
+    RefreshActive();
+}
 
 void GameObject::RefreshActive() {
     Transform* p = transform_.parent();

@@ -109,7 +109,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
-    bool tornDown_ = false;  // hooks called, waiting to be freed
+    bool tornDown_ = false;    // hooks called, waiting to be freed
     bool persistent_ = false;  // survives scene loads
 };
 

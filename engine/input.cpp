@@ -62,7 +62,9 @@ Touch* Input::Find(int fingerId) {
     return nullptr;
 }
 
-const Touch* Input::FindTouch(int fingerId) const { return const_cast<Input*>(this)->Find(fingerId); }
+const Touch* Input::FindTouch(int fingerId) const {
+    return const_cast<Input*>(this)->Find(fingerId);
+}
 
 const Touch& Input::GetTouch(int index) const {
     static const Touch none{};

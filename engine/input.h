@@ -55,7 +55,9 @@ public:
     Vector2 screenSize{720, 1280};
 
 private:
-    static bool IsUp(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+    static bool IsUp(const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    }
     Touch* Find(int fingerId);
 
     std::vector<PointerEvent> queue_;

@@ -21,6 +21,8 @@ private:
     std::shared_ptr<const void> life_ = std::make_shared<char>(0);
 };
 
-inline bool IsAlive(const LifeToken& token) { return !token.expired(); }
+inline bool IsAlive(const LifeToken& token) {
+    return !token.expired();
+}
 
 }  // namespace ws

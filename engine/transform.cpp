@@ -39,15 +39,21 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 Quaternion Transform::rotation() const {
     return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(Vector3 p) {
     SetLocalPosition(parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1)) : p);
@@ -62,11 +68,15 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetRotation(q);
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1)); }
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    return Vector3(localToWorldMatrix() * Vector4(p, 1));
+}
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     return Vector3(worldToLocalMatrix() * Vector4(p, 1));
 }
-Vector3 Transform::TransformVector(Vector3 v) const { return Vector3(localToWorldMatrix() * Vector4(v, 0)); }
+Vector3 Transform::TransformVector(Vector3 v) const {
+    return Vector3(localToWorldMatrix() * Vector4(v, 0));
+}
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
     return Vector3(worldToLocalMatrix() * Vector4(v, 0));
 }

@@ -72,7 +72,9 @@ void World::Destroy(Component& c) {
     pendingComponentDestroy_.push_back(&c);
 }
 
-void World::DontDestroyOnLoad(GameObject& go) { go.transform().root().gameObject().persistent_ = true; }
+void World::DontDestroyOnLoad(GameObject& go) {
+    go.transform().root().gameObject().persistent_ = true;
+}
 
 GameObject* World::Find(const std::string& name) const {
     for (auto& go : objects_)

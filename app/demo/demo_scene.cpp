@@ -54,7 +54,8 @@ std::shared_ptr<Sprite> CoinSprite() {
             if (d > 1) continue;
             float rim = d > 0.8f ? 0.8f : 1.0f;
             float shine = 0.85f + 0.15f * (dy - dx) * 0.5f;
-            img.SetPixel(x, y, Color(1.0f * rim * shine, 0.78f * rim * shine, 0.2f * rim, Clamp01((1 - d) * 40)));
+            img.SetPixel(x, y,
+                         Color(1.0f * rim * shine, 0.78f * rim * shine, 0.2f * rim, Clamp01((1 - d) * 40)));
         }
     return Sprite::FromTexture(Texture2D::FromImage(std::move(img)), 128);
 }
@@ -139,7 +140,8 @@ void BuildDemoScene(World& world) {
     titleRect.pivot = {0.5f, 1};
     titleRect.sizeDelta = {0, 260};
     titleRect.anchoredPosition = {0, -120};
-    AddText(world, root->Find("Title"), "Woodshop", 110, TextAnchor::MiddleCenter).color = Color(1, 0.93f, 0.8f, 1);
+    AddText(world, root->Find("Title"), "Woodshop", 110, TextAnchor::MiddleCenter).color =
+        Color(1, 0.93f, 0.8f, 1);
 
     GameObject& counterBox = CreateUIObject(world, "Counter", root);
     auto& counterRect = RectTransform::Of(counterBox);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/log.h"
@@ -68,15 +69,26 @@ bool App::Init() {
 int App::EventFilter(void* self, SDL_Event* e) {
     App& app = *static_cast<App*>(self);
     switch (e->type) {
-        case SDL_APP_WILLENTERBACKGROUND: app.SetPaused(true); return 0;
-        case SDL_APP_DIDENTERBACKGROUND: return 0;
-        case SDL_APP_WILLENTERFOREGROUND: return 0;
-        case SDL_APP_DIDENTERFOREGROUND: app.SetPaused(false); return 0;
-        case SDL_APP_TERMINATING: app.NotifyQuitOnce(); return 0;
+        case SDL_APP_WILLENTERBACKGROUND:
+            app.SetPaused(true);
+            return 0;
+        case SDL_APP_DIDENTERBACKGROUND:
+            return 0;
+        case SDL_APP_WILLENTERFOREGROUND:
+            return 0;
+        case SDL_APP_DIDENTERFOREGROUND:
+            app.SetPaused(false);
+            return 0;
+        case SDL_APP_TERMINATING:
+            app.NotifyQuitOnce();
+            return 0;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return e->button.which == SDL_TOUCH_MOUSEID ? 0 : 1;
-        case SDL_MOUSEMOTION: return e->motion.which == SDL_TOUCH_MOUSEID ? 0 : 1;
-        default: return 1;
+        case SDL_MOUSEBUTTONUP:
+            return e->button.which == SDL_TOUCH_MOUSEID ? 0 : 1;
+        case SDL_MOUSEMOTION:
+            return e->motion.which == SDL_TOUCH_MOUSEID ? 0 : 1;
+        default:
+            return 1;
     }
 }
 
@@ -122,7 +134,9 @@ void App::HandleEvent(const SDL_Event& e) {
         return Vector2(static_cast<float>(x) * sx, screen.y - static_cast<float>(y) * sy);
     };
     switch (e.type) {
-        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
@@ -152,14 +166,15 @@ void App::HandleEvent(const SDL_Event& e) {
             if (index < 0) break;
             // Touch coordinates are normalised with y down.
             Vector2 p(e.tfinger.x * screen.x, (1.0f - e.tfinger.y) * screen.y);
-            PointerAction a = e.type == SDL_FINGERDOWN   ? PointerAction::Down
-                              : e.type == SDL_FINGERUP   ? PointerAction::Up
-                                                         : PointerAction::Move;
+            PointerAction a = e.type == SDL_FINGERDOWN ? PointerAction::Down
+                              : e.type == SDL_FINGERUP ? PointerAction::Up
+                                                       : PointerAction::Move;
             QueuePointer({a, index, p});
             if (a == PointerAction::Up) fingers_[static_cast<size_t>(index)] = -1;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -178,7 +193,8 @@ void App::TakeScreenshots(int frame, bool last) {
         glReadPixels(0, 0, d.x, d.y, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
         // The window's alpha is whatever blending left; a screenshot is opaque.
         for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
-        if (img.SavePng(s.path)) Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.path);
+        if (img.SavePng(s.path))
+            Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.path);
     }
 }
 
@@ -194,6 +210,7 @@ void App::WriteStats() const {
 int App::Run() {
     if (!world_) return 1;
     const double frameBudgetMs = options_.targetFrameRate > 0 ? 1000.0 / options_.targetFrameRate : 0.0;
+    const double runStart = NowMs();
     while (!quitRequested_) {
         double start = NowMs();
         int frame = world_->time().frameCount + 1;
@@ -218,11 +235,14 @@ int App::Run() {
         // Deterministic runs go as fast as they can; real ones hold 60 frames per second.
         if (!manualClock_ && frameBudgetMs > 0) {
             double left = frameBudgetMs - (NowMs() - start);
-            if (left > 1.5) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 1.0));
+            if (left > 1.5)
+                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 1.0));
             while (NowMs() - start < frameBudgetMs) std::this_thread::yield();
         }
     }
     NotifyQuitOnce();
+    double seconds = (NowMs() - runStart) / 1000.0;
+    stats_.extra["fps"] = seconds > 0 ? std::round(stats_.frames() / seconds * 10) / 10 : 0.0;
     WriteStats();
     return 0;
 }

@@ -22,8 +22,8 @@ struct ScreenshotRequest {
 
 struct AppOptions {
     WindowOptions window;
-    int frames = -1;        // quit after this many frames; -1 runs until closed
-    double fixedDt = 0;     // > 0: time moves exactly this much per frame (deterministic runs)
+    int frames = -1;     // quit after this many frames; -1 runs until closed
+    double fixedDt = 0;  // > 0: time moves exactly this much per frame (deterministic runs)
     int targetFrameRate = 60;
     std::vector<ScreenshotRequest> screenshots;
     std::string inputScript;

@@ -13,11 +13,16 @@ namespace ws {
 
 const char* TouchPhaseName(TouchPhase p) {
     switch (p) {
-        case TouchPhase::Began: return "began";
-        case TouchPhase::Moved: return "moved";
-        case TouchPhase::Stationary: return "stationary";
-        case TouchPhase::Ended: return "ended";
-        case TouchPhase::Canceled: return "cancelled";
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Stationary:
+            return "stationary";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Canceled:
+            return "cancelled";
     }
     return "began";
 }
@@ -65,7 +70,8 @@ std::vector<ScriptedTouch> ParseInputScript(const std::string& text, const std::
         t.frame = static_cast<int>(*frame);
         t.phase = *phase;
         t.finger = finger ? std::max(0, static_cast<int>(*finger)) : 0;
-        t.position = {std::clamp(static_cast<float>(*x), 0.0f, 1.0f), std::clamp(static_cast<float>(*y), 0.0f, 1.0f)};
+        t.position = {std::clamp(static_cast<float>(*x), 0.0f, 1.0f),
+                      std::clamp(static_cast<float>(*y), 0.0f, 1.0f)};
         out.push_back(t);
     }
     return out;
@@ -93,11 +99,20 @@ std::optional<PointerEvent> ToPointerEvent(const ScriptedTouch& t, Vector2 scree
     e.finger = t.finger;
     e.position = t.position * screenSize;
     switch (t.phase) {
-        case TouchPhase::Began: e.action = PointerAction::Down; break;
-        case TouchPhase::Moved: e.action = PointerAction::Move; break;
-        case TouchPhase::Stationary: return std::nullopt;
-        case TouchPhase::Ended: e.action = PointerAction::Up; break;
-        case TouchPhase::Canceled: e.action = PointerAction::Cancel; break;
+        case TouchPhase::Began:
+            e.action = PointerAction::Down;
+            break;
+        case TouchPhase::Moved:
+            e.action = PointerAction::Move;
+            break;
+        case TouchPhase::Stationary:
+            return std::nullopt;
+        case TouchPhase::Ended:
+            e.action = PointerAction::Up;
+            break;
+        case TouchPhase::Canceled:
+            e.action = PointerAction::Cancel;
+            break;
     }
     return e;
 }
@@ -126,8 +141,11 @@ void InputRecorder::Record(int frame, const PointerEvent& e, Vector2 screenSize)
                        : e.action == PointerAction::Up   ? TouchPhase::Ended
                                                          : TouchPhase::Canceled;
     Vector2 n = e.position / glm::max(screenSize, Vector2(1));
-    nlohmann::json j = {{"frame", frame}, {"phase", TouchPhaseName(phase)}, {"finger", e.finger},
-                        {"x", std::round(n.x * 1e5) / 1e5}, {"y", std::round(n.y * 1e5) / 1e5}};
+    nlohmann::json j = {{"frame", frame},
+                        {"phase", TouchPhaseName(phase)},
+                        {"finger", e.finger},
+                        {"x", std::round(n.x * 1e5) / 1e5},
+                        {"y", std::round(n.y * 1e5) / 1e5}};
     std::fprintf(file_, "%s\n", j.dump().c_str());
     std::fflush(file_);
 }

@@ -12,7 +12,7 @@ class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 class AudioClip {
-  public:
+public:
     static constexpr int kDefaultFrequency = 44100;
 
     // `samples` is interleaved for stereo. A bad channel count, rate or a ragged stereo buffer logs
@@ -36,7 +36,7 @@ class AudioClip {
     // Largest absolute sample: the quickest way to tell a silent clip from a sounding one.
     float Peak() const;
 
-  private:
+private:
     AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
 
     std::string name_;

@@ -19,7 +19,7 @@ float DecibelsToGain(float decibels);
 float GainToDecibels(float gain);
 
 class AudioMixer {
-  public:
+public:
     // Exposed names: "MasterVolume", "MusicVolume", "EffectVolume". Values are clamped to
     // [-80, 20] dB. An unknown name logs a warning and returns false.
     bool SetFloat(std::string_view name, float decibels);
@@ -34,7 +34,7 @@ class AudioMixer {
     // "Master", "Music" or "Effects".
     static bool FindGroup(std::string_view name, AudioGroup& group);
 
-  private:
+private:
     std::array<std::atomic<float>, 3> decibels_{0.0f, 0.0f, 0.0f};
 };
 

@@ -11,7 +11,7 @@
 namespace ws {
 
 class AudioSource : public Component {
-  public:
+public:
     AudioClipPtr clip;
     bool loop = false;
     float volume = 1;     // 0..1
@@ -37,11 +37,11 @@ class AudioSource : public Component {
     // One-shots of this source still sounding or paused.
     int oneShotCount() const;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class AudioSystem;
     struct Shot {
         VoiceHandle voice;

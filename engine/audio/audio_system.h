@@ -28,7 +28,7 @@ struct VoiceHandle {
 };
 
 class AudioSystem : public Subsystem {
-  public:
+public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kMaxVoices = 64;
 
@@ -84,7 +84,7 @@ class AudioSystem : public Subsystem {
     void SetOutputPaused(bool paused);
     bool outputPaused() const { return outputPaused_; }
 
-  private:
+private:
     friend class AudioSource;
     enum class Output { NotTried, Device, Failed, Offline };
 

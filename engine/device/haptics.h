@@ -15,7 +15,7 @@
 namespace ws {
 
 class Haptics : public Subsystem {
-  public:
+public:
     explicit Haptics(World& world);
     ~Haptics() override;
     // Steps the timeline with the frame's real time.
@@ -39,7 +39,7 @@ class Haptics : public Subsystem {
     // Index into pattern() of the part playing now; -1 when idle.
     int segment() const { return segment_; }
 
-  private:
+private:
     void EnterSegment(int index);
     void Rumble(int milliseconds);
 

@@ -20,7 +20,7 @@ enum class ReviewResult {
 };
 
 class StoreReview : public Subsystem {
-  public:
+public:
     using Callback = std::function<void(ReviewResult)>;
 
     explicit StoreReview(World& world) : world_(world) {}
@@ -35,7 +35,7 @@ class StoreReview : public Subsystem {
     ReviewResult simulatedResult = ReviewResult::Completed;
     float simulatedDelay = 0.5f;
 
-  private:
+private:
     struct Pending {
         double dueAt;
         bool hasOwner;

@@ -24,7 +24,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-  public:
+public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -47,7 +47,7 @@ class AnimationCurve {
     static std::optional<AnimationCurve> Load(const std::string& path);
     nlohmann::json ToJson() const;
 
-  private:
+private:
     std::vector<Keyframe> keys_;
 };
 

@@ -34,7 +34,7 @@ enum class GradientMode {
 };
 
 class Gradient {
-  public:
+public:
     Gradient() = default;
     Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
              GradientMode mode = GradientMode::Blend);
@@ -54,7 +54,7 @@ class Gradient {
     static std::optional<Gradient> FromJson(const nlohmann::json& j, std::string_view source);
     static std::optional<Gradient> Load(const std::string& path);
 
-  private:
+private:
     std::vector<GradientColorKey> colorKeys_;
     std::vector<GradientAlphaKey> alphaKeys_;
 };

@@ -29,12 +29,16 @@ constexpr Color Blue{0, 0, 1, 1};
 }  // namespace Colors
 
 namespace Quat {
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 // Rotation of `degrees` about `axis` (need not be normalised; a zero axis gives identity).
 Quaternion AngleAxis(float degrees, Vector3 axis);
 // z first, then x, then y.
 Quaternion Euler(Vector3 degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 // Inverse of Euler, each angle in [0, 360).
 Vector3 ToEuler(Quaternion q);
 // Rotation that turns +z to `forward` with +y as close to `up` as it can be.
@@ -83,10 +87,18 @@ struct Bounds {
     }
 };
 
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+inline float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 // Maps an angle to [0, 360).
 float Repeat360(float degrees);
 

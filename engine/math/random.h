@@ -9,7 +9,7 @@
 namespace ws {
 
 class Random {
-  public:
+public:
     explicit Random(uint64_t seed = 0x5EED);
     void SetSeed(uint64_t seed);
 
@@ -32,7 +32,7 @@ class Random {
     // Reseeds the engine-wide generator (the app's --seed flag lands here).
     static void Seed(uint64_t seed) { Default().SetSeed(seed); }
 
-  private:
+private:
     uint32_t s_[4];
 };
 

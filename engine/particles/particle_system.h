@@ -29,7 +29,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Component {
-  public:
+public:
     ParticleMain main;
     ParticleEmission emission;
     ParticleShape shape;
@@ -64,11 +64,11 @@ class ParticleSystem : public Component {
     // Maps particle positions to world space.
     Matrix4x4 simulationToWorld() const;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     void EmitOne();
     void EmitScheduled(float from, float to);
     void Refresh(Particle& p) const;

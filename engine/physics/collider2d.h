@@ -20,7 +20,7 @@ class Rigidbody2D;
 
 // Turns a collider's local geometry into fixtures on its body.
 class ShapeBuilder {
-  public:
+public:
     ShapeBuilder(Collider2D& collider, b2Body& body, const Pose2D& relative, Vector2 scale);
 
     // A point of the collider's local space (scaled by the transform) in the body's space.
@@ -35,7 +35,7 @@ class ShapeBuilder {
     // Consecutive points at least b2_linearSlop apart; 2 or more (open) or 3 or more (closed).
     void AddChain(std::span<const Vector2> points, bool closed);
 
-  private:
+private:
     void Add(const b2Shape& shape);
 
     Collider2D& collider_;
@@ -45,7 +45,7 @@ class ShapeBuilder {
 };
 
 class Collider2D : public Component {
-  public:
+public:
     // Triggers sense overlaps (see TriggerListener2D) and are never pushed or pushing.
     bool isTrigger = false;
     Vector2 offset{0};
@@ -69,7 +69,7 @@ class Collider2D : public Component {
     // Collider of a fixture made by this layer, or null.
     static Collider2D* FromFixture(const b2Fixture* f);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -82,7 +82,7 @@ class Collider2D : public Component {
     void WarnOnce(const std::string& problem);
     virtual const char* kindName() const = 0;
 
-  private:
+private:
     friend class Physics2D;
     friend class Rigidbody2D;
     friend class ShapeBuilder;
@@ -121,22 +121,22 @@ class Collider2D : public Component {
 };
 
 class BoxCollider2D : public Collider2D {
-  public:
+public:
     Vector2 size{1, 1};
     // Rounds the corners outwards by this much.
     float edgeRadius = 0;
 
-  protected:
+protected:
     void BuildShapes(ShapeBuilder& out) override;
     std::array<float, 4> ShapeParams() const override { return {size.x, size.y, edgeRadius, 0}; }
     const char* kindName() const override { return "BoxCollider2D"; }
 };
 
 class CircleCollider2D : public Collider2D {
-  public:
+public:
     float radius = 0.5f;
 
-  protected:
+protected:
     void BuildShapes(ShapeBuilder& out) override;
     std::array<float, 4> ShapeParams() const override { return {radius, 0, 0, 0}; }
     const char* kindName() const override { return "CircleCollider2D"; }

@@ -26,7 +26,7 @@ struct RaycastHit3D {
 };
 
 class MeshCollider3D : public Component {
-  public:
+public:
     // Faces are hit from the front only (wound clockwise as the ray sees them) unless this is set.
     bool hitBackFaces = false;
 
@@ -46,7 +46,7 @@ class MeshCollider3D : public Component {
     // Local-space box around the positions.
     const Bounds& localBounds() const { return localBounds_; }
 
-  private:
+private:
     std::vector<Vector3> positions_;
     std::vector<uint32_t> indices_;
     std::vector<Vector2> uvs_;

@@ -13,7 +13,7 @@ namespace ws {
 // distinct points or crossing itself builds nothing and is logged once; non-finite points are
 // dropped.
 class PolygonCollider2D : public Collider2D {
-  public:
+public:
     int pathCount() const { return static_cast<int>(paths_.size()); }
     const std::vector<Vector2>& GetPath(int index) const;
     void SetPath(int index, std::vector<Vector2> points);
@@ -23,25 +23,25 @@ class PolygonCollider2D : public Collider2D {
     // Replaces the paths with a box of this size, centred on the offset.
     void CreateBox(Vector2 size);
 
-  protected:
+protected:
     void BuildShapes(ShapeBuilder& out) override;
     const char* kindName() const override { return "PolygonCollider2D"; }
 
-  private:
+private:
     std::vector<std::vector<Vector2>> paths_;
 };
 
 // An open polyline that collides on both sides, built as separate two-sided edges.
 class EdgeCollider2D : public Collider2D {
-  public:
+public:
     const std::vector<Vector2>& points() const { return points_; }
     void SetPoints(std::vector<Vector2> points);
 
-  protected:
+protected:
     void BuildShapes(ShapeBuilder& out) override;
     const char* kindName() const override { return "EdgeCollider2D"; }
 
-  private:
+private:
     std::vector<Vector2> points_;
 };
 
@@ -49,16 +49,16 @@ class EdgeCollider2D : public Collider2D {
 // the right of the direction of travel. A closed outline is wound counter-clockwise for the build,
 // so it is solid from outside whichever way the points were given.
 class ChainCollider2D : public Collider2D {
-  public:
+public:
     const std::vector<Vector2>& points() const { return points_; }
     bool closed() const { return closed_; }
     void SetPoints(std::vector<Vector2> points, bool closed);
 
-  protected:
+protected:
     void BuildShapes(ShapeBuilder& out) override;
     const char* kindName() const override { return "ChainCollider2D"; }
 
-  private:
+private:
     std::vector<Vector2> points_;
     bool closed_ = false;
 };

@@ -9,7 +9,7 @@ namespace ws {
 
 // Box2D's callbacks only count contacts and filter pairs; nothing of the game runs inside them.
 class Physics2D::ContactGlue : public b2ContactListener, public b2ContactFilter {
-  public:
+public:
     explicit ContactGlue(Physics2D& physics) : physics_(physics) {}
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -22,7 +22,7 @@ class Physics2D::ContactGlue : public b2ContactListener, public b2ContactFilter 
     void BeginContact(b2Contact* contact) override { Count(contact, +1); }
     void EndContact(b2Contact* contact) override { Count(contact, -1); }
 
-  private:
+private:
     void Count(b2Contact* contact, int delta) {
         Collider2D* a = Collider2D::FromFixture(contact->GetFixtureA());
         Collider2D* b = Collider2D::FromFixture(contact->GetFixtureB());

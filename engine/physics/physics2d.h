@@ -27,7 +27,7 @@ class Collider2D;
 class Rigidbody2D;
 
 class Physics2D : public Subsystem {
-  public:
+public:
     explicit Physics2D(World& world);
     ~Physics2D() override;
 
@@ -77,7 +77,7 @@ class Physics2D : public Subsystem {
     // Longer rays are cut to this, so that an "endless" ray stays finite inside Box2D.
     static constexpr float kMaxRayDistance = 1e5f;
 
-  private:
+private:
     friend class Collider2D;
     friend class Rigidbody2D;
     class ContactGlue;

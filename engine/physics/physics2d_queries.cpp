@@ -26,14 +26,14 @@ bool MakeRay(Vector2 origin, Vector2 direction, float distance, b2RayCastInput& 
 
 template <class F>
 class RayCallback : public b2RayCastCallback {
-  public:
+public:
     explicit RayCallback(F f) : f_(std::move(f)) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
         return f_(fixture, point, normal, fraction);
     }
 
-  private:
+private:
     F f_;
 };
 

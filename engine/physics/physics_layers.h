@@ -15,7 +15,7 @@ using LayerMask = uint32_t;
 constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 class PhysicsLayers {
-  public:
+public:
     static constexpr int kCount = 32;
 
     // Starts with "Default" (0), "UI" (1), "Wood" (2) and "WoodTrigger" (3), every pair colliding.
@@ -39,7 +39,7 @@ class PhysicsLayers {
     static bool Valid(int index) { return index >= 0 && index < kCount; }
     static bool InMask(LayerMask mask, int layer) { return Valid(layer) && (mask >> layer & 1u); }
 
-  private:
+private:
     std::array<std::string, kCount> names_;
     std::array<LayerMask, kCount> matrix_;
     mutable std::set<std::string, std::less<>> warned_;

@@ -38,7 +38,7 @@ struct Collision2D {
 // Components on a collider's object, or on its rigidbody's object, inherit these to be told about
 // overlaps. Calls come after the physics step, never from inside it.
 class TriggerListener2D {
-  public:
+public:
     virtual ~TriggerListener2D() = default;
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
@@ -46,7 +46,7 @@ class TriggerListener2D {
 };
 
 class CollisionListener2D {
-  public:
+public:
     virtual ~CollisionListener2D() = default;
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}

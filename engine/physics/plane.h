@@ -36,7 +36,7 @@ struct Plane {
         return enter > 0;
     }
 
-  private:
+private:
     static Vector3 SafeNormalize(Vector3 v) {
         float len = glm::length(v);
         return len > 1e-12f && std::isfinite(len) ? v / len : Vector3(0);

@@ -23,7 +23,7 @@ enum class RigidbodySleepMode2D { NeverSleep, StartAwake, StartAsleep };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-  public:
+public:
     RigidbodyType2D bodyType() const { return state_.type; }
     void SetBodyType(RigidbodyType2D type);
 
@@ -75,11 +75,11 @@ class Rigidbody2D : public Component {
 
     b2Body* body() const { return body_; }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class Physics2D;
     friend class Collider2D;
 

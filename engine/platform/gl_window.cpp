@@ -59,7 +59,8 @@ std::unique_ptr<GLWindow> GLWindow::Create(const WindowOptions& o) {
     if (!announced) {
         announced = true;
         Log::Info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + (driver ? driver : "?") + ")");
+                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" + (driver ? driver : "?") +
+                  ")");
     }
     return w;
 }
@@ -87,8 +88,12 @@ Vector2Int GLWindow::drawableSize() const {
     return {w, h};
 }
 
-void GLWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void GLWindow::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
 
-void GLWindow::Present() { SDL_GL_SwapWindow(window_); }
+void GLWindow::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace ws

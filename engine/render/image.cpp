@@ -13,7 +13,9 @@
 namespace ws {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 }  // namespace
 
 Image::Image(int w, int h, Color fill) : width(std::max(w, 0)), height(std::max(h, 0)) {

@@ -53,7 +53,10 @@ Mesh Sphere(float radius, int segments, int rings) {
         for (int s = 0; s <= segments; ++s) {
             float u = static_cast<float>(s) / segments;
             float theta = u * 2 * kPi;
-            Vector3 n(std::sin(phi) * std::cos(theta), -std::cos(phi), std::sin(phi) * std::sin(theta));
+            // The poles are exact points, so no sliver triangle there gets a stray normal.
+            float ring = (r == 0 || r == rings) ? 0.0f : std::sin(phi);
+            Vector3 n(ring * std::cos(theta), r == 0 ? -1.0f : (r == rings ? 1.0f : -std::cos(phi)),
+                      ring * std::sin(theta));
             m.positions.push_back(n * radius);
             m.normals.push_back(n);
             m.uv[0].push_back({u, v});
@@ -63,7 +66,9 @@ Mesh Sphere(float radius, int segments, int rings) {
     for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r)
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             uint32_t a = r * row + s, b = a + row;
-            m.indices.insert(m.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            // Quads touching a pole are triangles: leave out the half with no area.
+            if (r + 1 < static_cast<uint32_t>(rings)) m.indices.insert(m.indices.end(), {a, b, b + 1});
+            if (r > 0) m.indices.insert(m.indices.end(), {a, b + 1, a + 1});
         }
     m.RecalculateBounds();
     return m;

@@ -9,10 +9,10 @@ namespace ws {
 
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    Rect uvRect{0, 0, 1, 1};     // part of the texture, in texture coordinates
-    Vector2 size{100, 100};      // in pixels of the source picture
-    Vector2 pivot{0.5f, 0.5f};   // normalised, (0, 0) lower-left
-    float pixelsPerUnit = 100;   // world units = pixels / pixelsPerUnit
+    Rect uvRect{0, 0, 1, 1};    // part of the texture, in texture coordinates
+    Vector2 size{100, 100};     // in pixels of the source picture
+    Vector2 pivot{0.5f, 0.5f};  // normalised, (0, 0) lower-left
+    float pixelsPerUnit = 100;  // world units = pixels / pixelsPerUnit
 
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> t, float pixelsPerUnit = 100) {
         auto s = std::make_shared<Sprite>();

@@ -24,7 +24,7 @@ namespace ws {
 struct Time;
 
 class Sequence {
-  public:
+public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -97,7 +97,7 @@ class Sequence {
     Handle Release() { return std::exchange(handle_, {}); }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-  private:
+private:
     explicit Sequence(Handle h) : handle_(h) {}
     void Reset() {
         if (handle_) handle_.destroy();

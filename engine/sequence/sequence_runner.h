@@ -21,11 +21,11 @@ class SequenceRunner;
 
 // Weak: a handle to a finished or stopped sequence is harmless.
 class SequenceHandle {
-  public:
+public:
     SequenceHandle() = default;
     bool IsRunning() const;
 
-  private:
+private:
     friend class SequenceRunner;
     struct Entry;
     explicit SequenceHandle(std::weak_ptr<Entry> e) : entry_(std::move(e)) {}
@@ -34,7 +34,7 @@ class SequenceHandle {
 };
 
 class SequenceRunner : public Subsystem {
-  public:
+public:
     static constexpr int kOrder = 100;  // before TweenManager
 
     explicit SequenceRunner(World& world);
@@ -49,7 +49,7 @@ class SequenceRunner : public Subsystem {
     void StopAll(const Component& owner);
     int runningCount() const;
 
-  private:
+private:
     friend class SequenceHandle;
     using Entry = SequenceHandle::Entry;
 

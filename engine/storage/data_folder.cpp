@@ -97,6 +97,8 @@ const DataFolder& DataFolder::Shared() {
     return SharedFolder() ? *SharedFolder() : none;
 }
 
-void DataFolder::OpenShared(const std::string& path) { SharedFolder() = std::make_unique<DataFolder>(path); }
+void DataFolder::OpenShared(const std::string& path) {
+    SharedFolder() = std::make_unique<DataFolder>(path);
+}
 
 }  // namespace ws

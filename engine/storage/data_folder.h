@@ -12,7 +12,7 @@
 namespace ws {
 
 class DataFolder {
-  public:
+public:
     // Creates `path` (and its parents) if missing; a folder that can't be made logs an error and
     // every later write fails cleanly.
     explicit DataFolder(std::string path);
@@ -42,7 +42,7 @@ class DataFolder {
     static const DataFolder& Shared();
     static void OpenShared(const std::string& path);
 
-  private:
+private:
     std::string path_;
     bool ok_ = false;
 };

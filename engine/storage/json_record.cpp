@@ -7,9 +7,11 @@ namespace ws {
 namespace json_detail {
 
 void WarnWrongType(std::string_view where, const char* member, const char* wanted, const char* got) {
-    std::string place = where.empty() ? std::string() : "'" + std::string(where) + "': ";
-    Log::Warning(place + "member '" + member + "' should be " + wanted + " but is " + got +
-                 "; keeping its default");
+    std::string line;
+    if (!where.empty()) line.append("'").append(where).append("': ");
+    line.append("member '").append(member).append("' should be ").append(wanted);
+    line.append(" but is ").append(got).append("; keeping its default");
+    Log::Warning(line);
 }
 
 }  // namespace json_detail
@@ -17,11 +19,14 @@ void WarnWrongType(std::string_view where, const char* member, const char* wante
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string_view where) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
-        Log::Error("'" + std::string(where) + "' is not valid JSON");
+        Log::Error(std::string("'").append(where).append("' is not valid JSON"));
         return std::nullopt;
     }
     if (!doc.is_object()) {
-        Log::Error("'" + std::string(where) + "' should hold a JSON object but holds " + doc.type_name());
+        Log::Error(std::string("'")
+                       .append(where)
+                       .append("' should hold a JSON object but holds ")
+                       .append(doc.type_name()));
         return std::nullopt;
     }
     return doc;

@@ -18,7 +18,7 @@
 namespace ws {
 
 class Preferences {
-  public:
+public:
     static constexpr const char* kFileName = "prefs.json";
 
     // Loads `folder`/prefs.json. An empty folder keeps the store in memory only: Save() then fails.
@@ -47,7 +47,7 @@ class Preferences {
     static void OpenShared(const std::string& folder);
     static void CloseShared();
 
-  private:
+private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();

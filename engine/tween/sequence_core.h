@@ -10,7 +10,7 @@
 namespace ws {
 
 class SequenceCore : public TweenCore {
-  public:
+public:
     // Children are placed only before the sequence starts; later calls log and do nothing.
     bool Insert(double time, std::shared_ptr<TweenCore> tween);
     bool InsertCallback(double time, std::function<void()> callback);
@@ -25,7 +25,7 @@ class SequenceCore : public TweenCore {
     void MarkKilled() override;
     void KillChildrenOf(const void* id) override;
 
-  private:
+private:
     struct Slot {
         double start = 0;
         std::shared_ptr<TweenCore> tween;

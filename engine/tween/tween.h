@@ -17,7 +17,7 @@ namespace ws {
 class Transform;
 
 class Tween {
-  public:
+public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenCore> core) : core_(core) {}
 
@@ -62,7 +62,7 @@ class Tween {
 
     std::shared_ptr<TweenCore> core() const { return core_.lock(); }
 
-  protected:
+protected:
     // Live and not yet gone; null otherwise.
     TweenCore* Live() const;
 
@@ -71,7 +71,7 @@ class Tween {
 
 // A timeline of tweens, intervals and callbacks that plays as one tween.
 class TweenSequence : public Tween {
-  public:
+public:
     TweenSequence() = default;
     explicit TweenSequence(std::shared_ptr<TweenCore> core) : Tween(std::move(core)) {}
 

@@ -19,7 +19,7 @@ enum class LoopType {
 };
 
 class TweenCore {
-  public:
+public:
     virtual ~TweenCore() = default;
 
     // --- settings (read when the tween starts, so they can be set right after creation)
@@ -76,7 +76,7 @@ class TweenCore {
     virtual void MarkKilled() { killed = true; }
     virtual void KillChildrenOf(const void* /*id*/) {}
 
-  protected:
+protected:
     void Start();
     void Finish();
     void ApplyLoop(int loop, float t);

@@ -9,7 +9,7 @@
 namespace ws {
 
 class TweenManager : public Subsystem {
-  public:
+public:
     // After SequenceRunner, so a sequence that starts a tween sees it move in the same frame.
     static constexpr int kOrder = 200;
 
@@ -27,7 +27,7 @@ class TweenManager : public Subsystem {
     // Tweens not yet killed, sequences counting once.
     int activeCount() const;
 
-  private:
+private:
     World& world_;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
 };

@@ -53,7 +53,7 @@ struct TweenTraits<Quaternion> {
 
 template <class T>
 class ValueTween : public TweenCore {
-  public:
+public:
     using Traits = TweenTraits<T>;
 
     ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float seconds)
@@ -91,7 +91,7 @@ class ValueTween : public TweenCore {
         setter_(Traits::At(start_, change_, static_cast<float>(loop) + e));
     }
 
-  private:
+private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T end_;

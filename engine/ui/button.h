@@ -6,7 +6,7 @@
 namespace ws {
 
 class Button : public Selectable, public IPointerClickHandler {
-  public:
+public:
     Event<> onClick;
 
     void OnPointerClick(const PointerEventData& e) override;

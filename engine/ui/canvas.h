@@ -13,7 +13,7 @@ class Camera;
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component {
-  public:
+public:
     int sortingOrder = 0;
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     // For ScreenSpaceCamera: the camera whose frame this UI belongs to and its distance from it.
@@ -38,7 +38,7 @@ class Canvas : public Component {
     // their RectTransform.
     void ApplyScaler();
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -6,7 +6,7 @@
 namespace ws {
 
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

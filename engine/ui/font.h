@@ -26,7 +26,7 @@ struct Glyph {
 };
 
 class Font {
-  public:
+public:
     // Null, with the reason in `error`, when the file cannot be opened as a face.
     static std::unique_ptr<Font> Open(const std::string& path, int pixelSize, std::string& error);
     ~Font();
@@ -48,7 +48,7 @@ class Font {
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     Vector2Int atlasSize() const;
 
-  private:
+private:
     Font() = default;
     Glyph& Entry(char32_t codepoint);
     bool Reserve(int w, int h, int& x, int& y);
@@ -63,7 +63,7 @@ class Font {
 
 // Every face the UI has opened, by name and pixel size.
 class FontLibrary {
-  public:
+public:
     FontLibrary();
     ~FontLibrary();
 
@@ -74,7 +74,7 @@ class FontLibrary {
     Font* Get(const std::string& name, int pixelSize);
     std::string PathOf(const std::string& name) const;
 
-  private:
+private:
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts_;
     std::set<std::string> failed_;
 };

@@ -13,7 +13,7 @@ class Texture;
 class UIMeshWriter;
 
 class Graphic : public Component {
-  public:
+public:
     Color color = Colors::White;
     // Whether touches stop here (and bubble up from here) or pass through to what lies below.
     bool raycastTarget = true;
@@ -31,7 +31,7 @@ class Graphic : public Component {
     // Appends this graphic in local units; the writer is already set to its matrix and texture.
     virtual void PopulateMesh(UIMeshWriter& writer) = 0;
 
-  protected:
+protected:
     void Awake() override;
 };
 

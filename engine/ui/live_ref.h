@@ -7,7 +7,7 @@ namespace ws {
 
 template <class T>
 class LiveRef {
-  public:
+public:
     // Watches `field`, taking a new life token whenever it is pointed somewhere new.
     T* Get(T*& field) {
         if (field != last_) {
@@ -18,7 +18,7 @@ class LiveRef {
         return field;
     }
 
-  private:
+private:
     T* last_ = nullptr;
     LifeToken life_;
 };

@@ -15,7 +15,7 @@ class Input;
 struct Touch;
 
 class PointerDispatcher {
-  public:
+public:
     // Finds the raycast target under a screen point (null for none).
     using Raycaster = std::function<GameObject*(Vector2)>;
     explicit PointerDispatcher(Raycaster raycast) : raycast_(std::move(raycast)) {}
@@ -26,7 +26,7 @@ class PointerDispatcher {
     // The record of a finger that is down on the UI, or null.
     const PointerEventData* Find(int fingerId) const;
 
-  private:
+private:
     struct Finger {
         PointerEventData data;
         LifeToken pressLife, dragLife;

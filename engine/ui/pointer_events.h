@@ -20,46 +20,46 @@ struct PointerEventData {
 };
 
 class IPointerDownHandler {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& e) = 0;
 };
 
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& e) = 0;
 };
 
 // Down and up on the same object, with no drag in between.
 class IPointerClickHandler {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& e) = 0;
 };
 
 // Sent to the drag target as the finger goes down, before any drag: a scroll view stops gliding.
 class IInitializePotentialDragHandler {
-  public:
+public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(const PointerEventData& e) = 0;
 };
 
 class IBeginDragHandler {
-  public:
+public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(const PointerEventData& e) = 0;
 };
 
 // The drag target is the first object up from the pressed one that handles this.
 class IDragHandler {
-  public:
+public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& e) = 0;
 };
 
 class IEndDragHandler {
-  public:
+public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& e) = 0;
 };

@@ -8,7 +8,7 @@
 namespace ws {
 
 class RawImage : public Graphic {
-  public:
+public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 

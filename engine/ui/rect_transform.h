@@ -16,7 +16,7 @@ class GameObject;
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Component {
-  public:
+public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -59,7 +59,7 @@ class RectTransform : public Component {
     // The rect transform on `go`, added if it has none.
     static RectTransform& Of(GameObject& go);
 
-  private:
+private:
     // The parent's rect, or none for a root element.
     bool ParentRect(Rect& out) const;
 };

@@ -19,7 +19,7 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-  public:
+public:
     RectTransform* content = nullptr;
     // This object's rect when left null.
     RectTransform* viewport = nullptr;
@@ -47,11 +47,11 @@ class ScrollRect : public Component,
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
 
-  protected:
+protected:
     void Awake() override;
     void LateUpdate() override;
 
-  private:
+private:
     struct Bounds2 {
         Vector2 min{0}, max{0};
         Vector2 size() const { return max - min; }

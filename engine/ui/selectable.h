@@ -12,7 +12,7 @@ namespace ws {
 class Graphic;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-  public:
+public:
     bool interactable = true;
     // Tinted by the states below; the graphic on this object when left null.
     Graphic* targetGraphic = nullptr;
@@ -29,7 +29,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
 
-  protected:
+protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
@@ -38,7 +38,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     void RefreshLook();
     Graphic* liveTarget();
 
-  private:
+private:
     void SetPressed(bool on);
 
     LiveRef<Graphic> target_;

@@ -12,7 +12,7 @@ class RectTransform;
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Selectable, public IDragHandler {
-  public:
+public:
     // Anchored by the slider along its axis; their offsets are the designer's.
     RectTransform* fillRect = nullptr;
     RectTransform* handleRect = nullptr;
@@ -32,11 +32,11 @@ class Slider : public Selectable, public IDragHandler {
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
 
-  protected:
+protected:
     void Awake() override;
     void LateUpdate() override;
 
-  private:
+private:
     void Set(float v, bool notify);
     float Clamped(float v) const;
     void UpdateVisuals();

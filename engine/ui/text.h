@@ -27,7 +27,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic {
-  public:
+public:
     std::string text;
     // A face in the font folder ("DejaVuSans", "DejaVuSans-Bold") or a path to a .ttf.
     std::string font = "DejaVuSans";
@@ -52,7 +52,7 @@ class Text : public Graphic {
     void Prepare() override;
     void PopulateMesh(UIMeshWriter& writer) override;
 
-  private:
+private:
     struct GlyphQuad {
         Rect local;    // reference units, relative to the pivot
         Rect atlasPx;  // pixels of the font's atlas

@@ -13,7 +13,7 @@ class Graphic;
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-  public:
+public:
     // Shown while on.
     Graphic* graphic = nullptr;
     Event<bool> onValueChanged;
@@ -29,12 +29,12 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
     void OnPointerClick(const PointerEventData& e) override;
 
-  protected:
+protected:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowCheckmark();
@@ -45,7 +45,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 };
 
 class ToggleGroup : public Component {
-  public:
+public:
     // Whether a tap on the toggle that is on may leave none on.
     bool allowSwitchOff = false;
 
@@ -53,10 +53,10 @@ class ToggleGroup : public Component {
     Toggle* ActiveToggle() const;
     void SetAllTogglesOff(bool notify = true);
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     friend class Toggle;
     void NotifyOn(Toggle& on, bool notify);
     std::vector<Toggle*> toggles_;

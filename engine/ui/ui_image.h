@@ -21,7 +21,7 @@ enum Radial360 { RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 
 }  // namespace FillOrigin
 
 class UIImage : public Graphic {
-  public:
+public:
     std::shared_ptr<Sprite> sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -40,7 +40,7 @@ class UIImage : public Graphic {
     // The rect the picture fills, after preserveAspect.
     Rect DrawRect() const;
 
-  private:
+private:
     Rect SpriteUV() const { return sprite ? sprite->uvRect : Rect{0, 0, 1, 1}; }
     void AddSliced(UIMeshWriter& writer, const Rect& r, Color c) const;
     void AddFilled(UIMeshWriter& writer, const Rect& r, Color c) const;

@@ -23,7 +23,7 @@ struct UIClip {
 };
 
 class UIMeshWriter {
-  public:
+public:
     explicit UIMeshWriter(UIDrawList& list) : list_(list) {}
 
     // Starts one graphic.
@@ -35,7 +35,7 @@ class UIMeshWriter {
     // Corners bottom-left, top-left, top-right, bottom-right, wound clockwise on screen.
     void AddQuad(const Rect& local, const Rect& uv, Color color);
 
-  private:
+private:
     UIDrawList& list_;
     Matrix4x4 matrix_{1};
     std::shared_ptr<Texture> texture_;

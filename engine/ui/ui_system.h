@@ -20,7 +20,7 @@ class Canvas;
 class Graphic;
 
 class UISystem : public Subsystem {
-  public:
+public:
     explicit UISystem(World& world);
     ~UISystem() override;
 
@@ -46,7 +46,7 @@ class UISystem : public Subsystem {
     FontLibrary& fonts() { return fonts_; }
     PointerDispatcher& pointers() { return pointers_; }
 
-  private:
+private:
     Graphic* RaycastLaidOut(Vector2 screenPoint);
 
     World& world_;

@@ -14,9 +14,10 @@ ParseResult Parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, AllFlagsTogether) {
-    auto r = Parse({"--headless", "--frames", "120", "--fixed-dt", "0.016", "--screenshot", "a.png@30",
-                    "--screenshot", "b.png", "--input-script", "in.jsonl", "--record", "rec.jsonl", "--stats",
-                    "s.json", "--data-dir", "/tmp/w", "--seed", "42", "--size", "360x640"});
+    auto r = Parse({"--headless", "--frames",     "120",    "--fixed-dt",     "0.016",    "--screenshot",
+                    "a.png@30",   "--screenshot", "b.png",  "--input-script", "in.jsonl", "--record",
+                    "rec.jsonl",  "--stats",      "s.json", "--data-dir",     "/tmp/w",   "--seed",
+                    "42",         "--size",       "360x640"});
     ASSERT_TRUE(r.options);
     const GameOptions& o = *r.options;
     EXPECT_TRUE(o.app.window.headless);
@@ -43,9 +44,8 @@ TEST(CommandLineTest, DefaultsArePortrait) {
 
 TEST(CommandLineTest, BadFlagsExitCleanlyWithNonZero) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--size", "big"},         {"--size", "10x10"},        {"--frames", "-3"},
-        {"--frames", "many"},      {"--screenshot", "a.png@0"}, {"--screenshot", "@5"},
-        {"--no-such-flag"},        {"--fixed-dt", "0"},
+        {"--size", "big"},           {"--size", "10x10"},    {"--frames", "-3"}, {"--frames", "many"},
+        {"--screenshot", "a.png@0"}, {"--screenshot", "@5"}, {"--no-such-flag"}, {"--fixed-dt", "0"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);

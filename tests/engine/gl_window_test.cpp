@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-#include <epoxy/gl.h>
 #include "engine/platform/gl_window.h"
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
 TEST(GLWindowTest, OffscreenContextIsGles3) {
     auto w = ws::GLWindow::CreateForTests(32, 32);
     ASSERT_TRUE(w);

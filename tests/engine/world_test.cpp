@@ -49,8 +49,8 @@ TEST_F(WorldTest, HooksRunInLifeOrder) {
     Frame();
     EXPECT_EQ(world.objectCount(), 0u);
     // Once destroyed it gets no more updates, only its farewell hooks.
-    std::vector<std::string> want = {"r.Awake",      "r.OnEnable",  "r.Start",    "r.FixedUpdate",
-                                     "r.Update",     "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
+    std::vector<std::string> want = {"r.Awake",  "r.OnEnable",   "r.Start",     "r.FixedUpdate",
+                                     "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"};
     EXPECT_EQ(journal, want);
 }
 

@@ -23,7 +23,8 @@ struct GLTest : ::testing::Test {
 };
 
 // A square in the z = `z` plane, wound clockwise as seen from a camera at -z (or the other way).
-inline Mesh Quad(Vector2 center, float half, float z = 0, bool clockwise = true, Color color = Colors::White) {
+inline Mesh Quad(Vector2 center, float half, float z = 0, bool clockwise = true,
+                 Color color = Colors::White) {
     Mesh m;
     Vector2 lo = center - half, hi = center + half;
     m.positions = {{lo.x, lo.y, z}, {lo.x, hi.y, z}, {hi.x, hi.y, z}, {hi.x, lo.y, z}};
@@ -39,8 +40,8 @@ inline ::testing::AssertionResult Near(Color got, Color want, float tolerance = 
     for (int i = 0; i < 4; ++i)
         if (std::abs(got[i] - want[i]) > tolerance)
             return ::testing::AssertionFailure()
-                   << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ") want (" << want.r
-                   << ", " << want.g << ", " << want.b << ", " << want.a << ")";
+                   << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ") want ("
+                   << want.r << ", " << want.g << ", " << want.b << ", " << want.a << ")";
     return ::testing::AssertionSuccess();
 }
 
