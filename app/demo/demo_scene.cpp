@@ -1,6 +1,7 @@
 #include "app/demo/demo_scene.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -90,6 +91,19 @@ Text& AddText(World& world, Transform* parent, const std::string& s, int size, T
     return t;
 }
 
+// A line of centred text across the screen, `fromTop` reference units below the top edge.
+Text& TopLine(World& world, Transform* root, const char* name, float height, float fromTop, const std::string& s,
+              int size) {
+    GameObject& box = CreateUIObject(world, name, root);
+    auto& rect = RectTransform::Of(box);
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 1};
+    rect.sizeDelta = {0, height};
+    rect.anchoredPosition = {0, -fromTop};
+    return AddText(world, &box.transform(), s, size, TextAnchor::MiddleCenter);
+}
+
 }  // namespace
 
 void BuildDemoScene(World& world) {
@@ -133,24 +147,8 @@ void BuildDemoScene(World& world) {
     canvasGo.AddComponent<Canvas>();
     Transform* root = &canvasGo.transform();
 
-    GameObject& titleBox = CreateUIObject(world, "Title", root);
-    auto& titleRect = RectTransform::Of(titleBox);
-    titleRect.anchorMin = {0, 1};
-    titleRect.anchorMax = {1, 1};
-    titleRect.pivot = {0.5f, 1};
-    titleRect.sizeDelta = {0, 260};
-    titleRect.anchoredPosition = {0, -120};
-    AddText(world, root->Find("Title"), "Woodshop", 110, TextAnchor::MiddleCenter).color =
-        Color(1, 0.93f, 0.8f, 1);
-
-    GameObject& counterBox = CreateUIObject(world, "Counter", root);
-    auto& counterRect = RectTransform::Of(counterBox);
-    counterRect.anchorMin = {0, 1};
-    counterRect.anchorMax = {1, 1};
-    counterRect.pivot = {0.5f, 1};
-    counterRect.sizeDelta = {0, 120};
-    counterRect.anchoredPosition = {0, -360};
-    Text& counter = AddText(world, &counterBox.transform(), "Tap the button", 56, TextAnchor::MiddleCenter);
+    TopLine(world, root, "Title", 260, 120, "Woodshop", 110).color = Color(1, 0.93f, 0.8f, 1);
+    Text& counter = TopLine(world, root, "Counter", 120, 360, "Tap the button", 56);
     counter.color = Color(0.85f, 0.9f, 0.95f, 1);
 
     GameObject& buttonGo = CreateUIObject(world, "Button", root);
@@ -167,7 +165,7 @@ void BuildDemoScene(World& world) {
 
     auto sawdust = block.GetComponent<ParticleSystem>();
     auto chime = Sounds::CoinChime();
-    int* taps = new int(0);
+    auto taps = std::make_shared<int>(0);
     LifeToken counterAlive = counter.lifeToken();
     button.onClick.Add([&world, &block, sawdust, chime, &counter, counterAlive, taps] {
         if (counterAlive.expired()) return;

@@ -100,3 +100,34 @@ TEST(InputScriptTest, MissingFileIsReportedAndHarmless) {
 
 }  // namespace
 }  // namespace ws
+
+namespace ws {
+namespace {
+
+TEST(InputScriptTest, RecordedTouchesReplayAsTheyWere) {
+    std::string path = ::testing::TempDir() + "recorded_touches.jsonl";
+    const Vector2 screen(720, 1280);
+    {
+        InputRecorder rec;
+        ASSERT_TRUE(rec.Open(path));
+        rec.Record(3, {PointerAction::Down, 0, {360, 320}}, screen);
+        rec.Record(4, {PointerAction::Move, 0, {372, 330}}, screen);
+        rec.Record(6, {PointerAction::Up, 1, {100, 1000}}, screen);
+        rec.Record(6, {PointerAction::Cancel, 2, {0, 0}}, screen);
+    }
+    InputScriptPlayer player;
+    ASSERT_TRUE(player.Load(path));
+    Input in;
+    in.screenSize = screen;
+    player.Feed(3, in);
+    in.BeginFrame(0.016f);
+    player.Feed(4, in);
+    in.BeginFrame(0.016f);
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_NEAR(in.GetTouch(0).position.x, 372, 0.01f);
+    EXPECT_NEAR(in.GetTouch(0).position.y, 330, 0.01f);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Moved);
+}
+
+}  // namespace
+}  // namespace ws
