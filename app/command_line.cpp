@@ -56,6 +56,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--data-dir", o.dataDir, "Keep preferences and saved files in DIR");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random source");
     cli.add_option("--demo", o.demo, "Start a demo scene by name instead of the game");
+    cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
+        ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
+    cli.add_option("--levels", o.levels, "How many levels --autoplay plays (default 1)")->check(CLI::PositiveNumber);
+    int coins = 0;
+    auto* coinsOpt = cli.add_option("--coins", coins, "Set the profile's coins after it loads")
+                         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--now", o.now, "The local date and time the game reads, YYYY-MM-DDTHH:MM:SS");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -81,6 +88,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         o.app.screenshots.push_back(*r);
     }
     if (*seedOpt) o.seed = seed;
+    if (*coinsOpt) o.coins = coins;
     return {o, 0};
 }
 

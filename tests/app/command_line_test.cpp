@@ -34,6 +34,15 @@ TEST(CommandLineTest, AllFlagsTogether) {
     EXPECT_EQ(o.app.window.height, 640);
 }
 
+TEST(CommandLineTest, AutoplayAndDeveloperFlags) {
+    auto r = Parse({"--autoplay", "laser", "--levels", "3", "--coins", "2000", "--now", "2026-12-25T09:30:00"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->autoplay, "laser");
+    EXPECT_EQ(r.options->levels, 3);
+    EXPECT_EQ(r.options->coins, 2000);
+    EXPECT_EQ(r.options->now, "2026-12-25T09:30:00");
+}
+
 TEST(CommandLineTest, DefaultsArePortrait) {
     auto r = Parse({});
     ASSERT_TRUE(r.options);
