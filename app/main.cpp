@@ -1,6 +1,8 @@
 // woodshop: the game's executable.
 #include "app/command_line.h"
 #include "app/demo/demo_scene.h"
+#include "app/menu/main_scene.h"
+#include "core/time/wall_clock.h"
 #include "engine/app/app.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
@@ -20,6 +22,17 @@ int main(int argc, char** argv) {
     Log::Info("Woodshop starting; data folder " + data.path());
     Preferences::OpenShared(data.path());
     if (o.seed) Random::Seed(*o.seed);
+    // A developer's --now: the game's calendar starts there and runs on at the real pace.
+    std::unique_ptr<OffsetWallClock> devClock;
+    if (!o.now.empty()) {
+        std::optional<DateTime> now = ParseNowFlag(o.now);
+        if (!now) {
+            Log::Error("--now wants YYYY-MM-DDTHH:MM:SS, not '" + o.now + "'");
+            return 2;
+        }
+        devClock = std::make_unique<OffsetWallClock>(*now);
+        WallClock::SetCurrent(devClock.get());
+    }
 
     App app(o.app);
     if (!app.Init()) return 1;
@@ -30,13 +43,22 @@ int main(int argc, char** argv) {
     });
     world.onApplicationQuit.Add([] { Preferences::Shared().Save(); });
 
+    MainSceneOptions scene;
+    scene.assetsDir = WOODSHOP_ASSETS_DIR;
+    scene.coins = o.coins;
+    scene.autoplayMode = o.autoplay;
+    scene.autoplayLevels = o.levels;
+    scene.report = &app.stats().extra;
+    scene.quit = [&app] { app.Quit(); };
+    world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
-    const std::string first = o.demo.empty() ? kDemoScene : o.demo;
+    const std::string first = o.demo.empty() ? kMainScene : o.demo;
     if (!world.LoadScene(first)) {
-        Log::Error("No scene named '" + first + "'; starting the demo");
-        world.LoadScene(kDemoScene);
+        Log::Error("No scene named '" + first + "'; starting the main menu");
+        world.LoadScene(kMainScene);
     }
     int code = app.Run();
+    WallClock::SetCurrent(nullptr);
     Preferences::CloseShared();
     Log::Info("Woodshop stopped");
     Log::SetFile("");

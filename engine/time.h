@@ -42,6 +42,8 @@ struct Time {
     // A long frame (a hitch, a breakpoint, the app returning from background) counts as this much.
     float maximumDeltaTime = 0.1f;
     int maxFixedStepsPerFrame = 5;
+    // Frames per second the game asks for; the app's frame limiter follows it (0: no limit).
+    int targetFrameRate = 60;
     double time = 0;          // scaled seconds since start
     double unscaledTime = 0;  // unscaled seconds since start
     double fixedTime = 0;

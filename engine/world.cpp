@@ -44,7 +44,12 @@ GameObject& World::Instantiate(const Template& t, Transform* parent) {
     GameObject& go = t(*this, parent);
     if (parent && go.transform().parent() != parent) go.transform().SetParent(parent, false);
     if (--buildDepth_ > 0) return go;
-    // Wake everything the template made, in creation order.
+    WakeBuilt(first);
+    return go;
+}
+
+void World::WakeBuilt(size_t first) {
+    // Wake everything the build made, in creation order.
     std::vector<GameObject*> made(pendingAwake_.begin() + static_cast<long>(first), pendingAwake_.end());
     pendingAwake_.resize(first);
     for (GameObject* g : made) {
@@ -57,7 +62,6 @@ GameObject& World::Instantiate(const Template& t, Transform* parent) {
         if (g->destroyed() || !g->activeInHierarchy_) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) g->Activate(*g->components_[i]);
     }
-    return go;
 }
 
 void World::Destroy(GameObject& go) {
@@ -265,7 +269,11 @@ void World::Tick() {
         for (GameObject* go : doomed) Destroy(*go);
         FlushDestroyed();
         activeScene_ = name;
+        // A scene wakes as a whole, like a template: every object is built and wired first.
+        ++buildDepth_;
+        size_t first = pendingAwake_.size();
         scenes_[name](*this);
+        if (--buildDepth_ == 0) WakeBuilt(first);
     }
     onEndOfFrame();
 }

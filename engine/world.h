@@ -125,6 +125,8 @@ private:
     void TearDown(GameObject& go);
     void FreeTornDown();
     bool awakeDeferred() const { return buildDepth_ > 0; }
+    // Wakes the objects built since pendingAwake_ held `first` entries.
+    void WakeBuilt(size_t first);
 
     std::unique_ptr<Clock> ownClock_;
     const Clock* clock_;

@@ -1,5 +1,7 @@
 #include "app/demo/demo_scene.h"
 
+#include "app/art/wood_texture.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -25,25 +27,6 @@
 namespace ws {
 
 namespace {
-
-// End grain and long grain of a pale wood: rings around an off-centre pith, with a little noise.
-std::shared_ptr<Texture2D> WoodTexture() {
-    const int n = 256;
-    Image img(n, n);
-    Random rng(7);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float u = x / float(n), v = y / float(n);
-            float r = std::sqrt((u - 0.3f) * (u - 0.3f) * 0.2f + (v - 0.5f) * (v - 0.5f)) * 40.0f;
-            float ring = 0.5f + 0.5f * std::sin(r + 2.0f * std::sin(u * 9.0f));
-            float grain = 0.92f + 0.08f * rng.value();
-            Color light(0.86f, 0.68f, 0.45f, 1), dark(0.62f, 0.42f, 0.24f, 1);
-            Color c = glm::mix(dark, light, ring) * grain;
-            c.a = 1;
-            img.SetPixel(x, y, c);
-        }
-    return Texture2D::FromImage(std::move(img));
-}
 
 std::shared_ptr<Sprite> CoinSprite() {
     const int n = 128;
@@ -92,8 +75,8 @@ Text& AddText(World& world, Transform* parent, const std::string& s, int size, T
 }
 
 // A line of centred text across the screen, `fromTop` reference units below the top edge.
-Text& TopLine(World& world, Transform* root, const char* name, float height, float fromTop, const std::string& s,
-              int size) {
+Text& TopLine(World& world, Transform* root, const char* name, float height, float fromTop,
+              const std::string& s, int size) {
     GameObject& box = CreateUIObject(world, name, root);
     auto& rect = RectTransform::Of(box);
     rect.anchorMin = {0, 1};
@@ -123,7 +106,7 @@ void BuildDemoScene(World& world) {
     block.transform().SetPosition({0, 0.4f, 0});
     block.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Box({2, 1.2f, 1.2f})));
     auto material = std::make_shared<Material>("lit");
-    material->SetTexture("_MainTex", WoodTexture());
+    material->SetTexture("_MainTex", MakeWoodTexture());
     block.AddComponent<MeshRenderer>(material);
     block.transform().SetEulerAngles({20, 30, 0});
     Tweens::RotateBy(block.transform(), {0, 360, 0}, 8.0f, Space::World)

@@ -55,6 +55,7 @@ bool App::Init() {
         clock = systemClock_.get();
     }
     world_ = std::make_unique<World>(clock);
+    world_->time().targetFrameRate = options_.targetFrameRate;
     Vector2Int d = window_->drawableSize();
     world_->input().screenSize = Vector2(d);
 
@@ -209,7 +210,6 @@ void App::WriteStats() const {
 //   (cameras, then UI) -> screenshots -> present -> frame limiter.
 int App::Run() {
     if (!world_) return 1;
-    const double frameBudgetMs = options_.targetFrameRate > 0 ? 1000.0 / options_.targetFrameRate : 0.0;
     const double runStart = NowMs();
     while (!quitRequested_) {
         double start = NowMs();
@@ -233,6 +233,8 @@ int App::Run() {
         if (last) break;
 
         // Deterministic runs go as fast as they can; real ones hold 60 frames per second.
+        const int rate = world_->time().targetFrameRate;
+        const double frameBudgetMs = rate > 0 ? 1000.0 / rate : 0.0;
         if (!manualClock_ && frameBudgetMs > 0) {
             double left = frameBudgetMs - (NowMs() - start);
             if (left > 1.5)

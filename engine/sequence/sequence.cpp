@@ -5,11 +5,15 @@
 namespace ws {
 
 std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+    // The parent is resumed by the runner once this frame has fully returned, never from inside it:
+    // the parent's first act is to destroy this frame, which must not be running then.
     promise_type& p = h.promise();
-    if (!p.continuation) return std::noop_coroutine();
-    Handle parent = Handle::from_address(p.continuation.address());
-    parent.promise().child = nullptr;
-    return p.continuation;
+    if (p.continuation) {
+        promise_type& parent = Handle::from_address(p.continuation.address()).promise();
+        parent.child = nullptr;
+        parent.childFinished = true;
+    }
+    return std::noop_coroutine();
 }
 
 std::coroutine_handle<> Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {

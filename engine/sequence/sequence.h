@@ -14,6 +14,12 @@
 // Every wait resumes on a later frame, in the sequences' pass after Update: WaitSeconds(0) and
 // NextFrame() both mean "next frame", and WaitUntil/WaitWhile look at their predicate from the next
 // frame on. See sequence_runner.h for who owns a running sequence and when it stops.
+//
+// GCC 12 destroys the temporaries of a co_await expression twice. A predicate that captures
+// anything with a destructor (a tween handle, a string, a shared pointer) must therefore be a
+// named local, never a lambda written inside the co_await:
+//   auto running = [tween] { return tween.IsActive(); };
+//   co_await WaitWhile(running);
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -49,6 +55,7 @@ public:
         std::exception_ptr error;
         promise_type* child = nullptr;         // the sequence this one awaits
         std::coroutine_handle<> continuation;  // the sequence awaiting this one
+        bool childFinished = false;            // the awaited child ended: resume this one now
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

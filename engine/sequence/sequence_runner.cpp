@@ -84,11 +84,15 @@ SequenceHandle SequenceRunner::Start(Component& owner, Sequence sequence) {
 }
 
 void SequenceRunner::Resume(const std::shared_ptr<Entry>& e) {
-    Sequence::promise_type& leaf = e->root.promise().Leaf();
-    leaf.wait = {};
-    Sequence::Handle h = Sequence::Handle::from_promise(leaf);
     e->running = true;
-    h.resume();
+    // A child that ends hands control back to its parent here, in the same frame.
+    do {
+        Sequence::promise_type& leaf = e->root.promise().Leaf();
+        leaf.wait = {};
+        leaf.childFinished = false;
+        Sequence::Handle::from_promise(leaf).resume();
+    } while (!e->root.done() && e->root.promise().Leaf().childFinished && !e->stopRequested &&
+             OwnerCanRun(*e));
     e->running = false;
     if (e->root.done()) {
         if (auto error = e->root.promise().error) {

@@ -11,7 +11,7 @@
 
 namespace ws {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 Preferences::Preferences(const std::string& folder) {
     if (folder.empty()) return;
@@ -33,28 +33,24 @@ void Preferences::Load() {
     json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded()) return SetAside("not valid JSON");
     if (!doc.is_object()) return SetAside("not a JSON object");
-    for (auto& [key, entry] : doc.items()) {
-        const json* type = entry.is_object() && entry.contains("type") ? &entry["type"] : nullptr;
-        const json* value = entry.is_object() && entry.contains("value") ? &entry["value"] : nullptr;
-        bool read = false;
-        if (type && value && type->is_string()) {
-            const std::string& t = type->get_ref<const std::string&>();
-            if (t == "int" && value->is_number_integer()) {
-                auto v = value->get<int64_t>();
-                if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                    values_[key] = static_cast<int>(v);
-                    read = true;
-                }
-            } else if (t == "float" && value->is_number()) {
-                values_[key] = value->get<float>();
-                read = true;
-            } else if (t == "string" && value->is_string()) {
-                values_[key] = value->get<std::string>();
-                read = true;
+    for (auto& [key, value] : doc.items()) {
+        if (value.is_number_integer()) {
+            auto v = value.get<int64_t>();
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                values_[key] = static_cast<int>(v);
+                continue;
             }
+        } else if (value.is_number_float()) {
+            values_[key] = value.get<float>();
+            continue;
+        } else if (value.is_string()) {
+            values_[key] = value.get<std::string>();
+            continue;
+        } else if (value.is_object() || value.is_array()) {
+            values_[key] = value;
+            continue;
         }
-        if (!read)
-            Log::Warning("Preferences file '" + path_ + "': entry '" + key + "' is malformed; skipped");
+        Log::Warning("Preferences file '" + path_ + "': entry '" + key + "' is malformed; skipped");
     }
 }
 
@@ -77,6 +73,22 @@ void Preferences::SetString(const std::string& key, std::string value) {
     dirty_ = true;
 }
 
+void Preferences::SetJson(const std::string& key, json document) {
+    if (!document.is_object() && !document.is_array()) {
+        Log::Warning("Preference '" + key + "' can only hold an object or an array as a document; unchanged");
+        return;
+    }
+    values_[key] = std::move(document);
+    dirty_ = true;
+}
+
+json Preferences::GetJson(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it != values_.end())
+        if (const json* v = std::get_if<json>(&it->second)) return *v;
+    return json(json::value_t::discarded);
+}
+
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
@@ -96,6 +108,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    if (const json* v = std::get_if<json>(&it->second)) return v->dump();
     return defaultValue;
 }
 
@@ -117,11 +130,13 @@ bool Preferences::Save() {
     json doc = json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value))
-            doc[key] = {{"type", "int"}, {"value", *i}};
+            doc[key] = *i;
         else if (const float* f = std::get_if<float>(&value))
-            doc[key] = {{"type", "float"}, {"value", *f}};
+            doc[key] = static_cast<double>(*f);  // written with a fraction part, so it reads back a float
+        else if (const std::string* text = std::get_if<std::string>(&value))
+            doc[key] = *text;
         else
-            doc[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+            doc[key] = std::get<json>(value);
     }
     if (!WriteFileAtomic(path_, doc.dump(2) + "\n")) return false;
     dirty_ = false;

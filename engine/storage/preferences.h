@@ -1,17 +1,22 @@
 #pragma once
-// The player's settings and small flags as typed key-value pairs, kept in one JSON file
-// ("prefs.json") in the data folder:
-//     {"music_on": {"type": "int", "value": 1}, "name": {"type": "string", "value": "Ada"}}
+// The player's settings and small flags as typed key-value pairs, kept in one JSON object
+// ("prefs.json") in the data folder, each key holding its value as plain JSON, so a tester can read
+// and edit it by hand:
+//     {"music": 1, "interstitialAd_Interval": 25.0, "name": "Ada", "user_data": {"money": 150, ...}}
+// An integer is a JSON integer, a float a number with a fraction part, a string a string, and a
+// document (an object or array, such as the player's profile) is stored as itself.
 // Changes stay in memory until Save(); the game saves on pause, on quit and when it chooses.
 //
 // Reading across types: GetFloat of an int key gives the int as a float (every count the game
 // keeps is exact as one); GetInt of a float key gives the default, since cutting off the fraction
-// would hide a mistake; strings and numbers never stand in for each other.
+// would hide a mistake; strings and numbers never stand in for each other. GetString of a document
+// gives its JSON text.
 //
 // A missing file is an empty store. A file that isn't valid JSON, or not an object, logs an error,
 // is moved aside to "prefs.json.corrupt" for a later look, and the store starts empty; one bad entry
 // in a good file is skipped with a warning. Used from the game's thread only.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
@@ -27,9 +32,13 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);  // NaN and infinity are refused (logged)
     void SetString(const std::string& key, std::string value);
+    // An object or array; anything else is refused (logged).
+    void SetJson(const std::string& key, nlohmann::ordered_json document);
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // The document under `key`, or a discarded value when there is none.
+    nlohmann::ordered_json GetJson(const std::string& key) const;
     bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -48,7 +57,7 @@ public:
     static void CloseShared();
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<int, float, std::string, nlohmann::ordered_json>;
 
     void Load();
     void SetAside(const std::string& why);

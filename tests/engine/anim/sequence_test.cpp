@@ -265,3 +265,34 @@ TEST_F(SequenceTest, WorldTeardownFreesRunningFrames) {
 
 }  // namespace
 }  // namespace ws
+
+namespace ws {
+namespace {
+
+// A child sequence that owns a tween handle by value and waits for it, as screens do for a bar
+// filling up: its frame (and the handle in it) must be freed exactly once when it ends. The
+// predicate is a named local; written inside the co_await, GCC 12 would destroy its copy twice.
+Sequence WaitForTween(Tween tween) {
+    auto running = [tween] { return tween.IsActive(); };
+    co_await WaitWhile(running);
+}
+
+Sequence FillTwice(World& world, float& value, std::vector<std::string>& j) {
+    co_await WaitForTween(Tweens::To<float>(
+        world, [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.3f));
+    j.push_back("first");
+    co_await WaitForTween(Tween{});
+    j.push_back("second");
+}
+
+TEST_F(SequenceTest, ChildHoldingATweenEndsCleanly) {
+    float value = 0;
+    StartSequence(host, FillTwice(world, value, journal));
+    Frames(8);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(running(), 0);
+}
+
+}  // namespace
+}  // namespace ws

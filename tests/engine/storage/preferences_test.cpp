@@ -35,10 +35,11 @@ TEST_F(PreferencesTest, RoundTripThroughTheFileWithTypes) {
     EXPECT_EQ(prefs.GetInt("big"), 2147483647);
     EXPECT_FALSE(prefs.dirty());
 
+    // Plain JSON a tester can read: the kind of number tells an int from a float.
     auto doc = nlohmann::json::parse(*ReadFileText(file));
-    EXPECT_EQ(doc["coins"]["type"], "int");
-    EXPECT_EQ(doc["volume"]["type"], "float");
-    EXPECT_EQ(doc["name"]["type"], "string");
+    EXPECT_TRUE(doc["coins"].is_number_integer());
+    EXPECT_TRUE(doc["volume"].is_number_float());
+    EXPECT_EQ(doc["name"], "Ada \"the\" turner");
     EXPECT_FALSE(FileExists(file + ".tmp")) << "the atomic write leaves nothing behind";
 }
 
@@ -109,20 +110,22 @@ TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndNeverOverwritten) {
 
 TEST_F(PreferencesTest, OneMalformedEntryIsSkippedNotTheFile) {
     ASSERT_TRUE(WriteFileAtomic(file, std::string_view(R"({
-        "good": {"type": "int", "value": 3},
-        "fraction": {"type": "int", "value": 3.5},
-        "huge": {"type": "int", "value": 99999999999},
-        "mislabelled": {"type": "string", "value": 4},
-        "bare": 12,
-        "f": {"type": "float", "value": 2}
+        "good": 3,
+        "f": 2.0,
+        "huge": 99999999999,
+        "flag": true,
+        "nothing": null,
+        "doc": {"money": 5}
     })")));
     int warnings = Log::Count(LogLevel::Warning);
     Preferences prefs(folder.path);
-    EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + 4);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + 3);
     EXPECT_EQ(prefs.GetInt("good"), 3);
-    EXPECT_EQ(prefs.GetFloat("f"), 2.0f) << "a float written without a fraction is still a float";
-    for (const char* key : {"fraction", "huge", "mislabelled", "bare"})
-        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_EQ(prefs.GetFloat("f"), 2.0f);
+    EXPECT_EQ(prefs.GetInt("f", -1), -1) << "a float is not cut down to an int";
+    EXPECT_EQ(prefs.GetJson("doc")["money"], 5);
+    EXPECT_EQ(prefs.GetString("doc"), R"({"money":5})") << "a document reads as its text";
+    for (const char* key : {"huge", "flag", "nothing"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
     EXPECT_TRUE(FileExists(file));
 }
 

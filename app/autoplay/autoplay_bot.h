@@ -1,0 +1,63 @@
+#pragma once
+// Plays levels from the main menu the way a player would: it only ever taps the game's own
+// buttons (synthetic touches through the input, never calls into game code), follows the game
+// through the flow's level events and writes what it played into the run's report:
+//   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"]}, ...]
+// It quits once the levels are played, or with a log line saying why when the mode can't be
+// started (carving before day 3, laser without coins and without a rewarded ad).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/autoplay/ui_tapper.h"
+#include "engine/component.h"
+
+namespace ws {
+
+class GameFlow;
+class LevelHandler;
+
+class AutoplayBot : public Component {
+public:
+    // Frames the bot waits after a tap before it taps again: enough for a fade or a popup to open.
+    static constexpr int kSettleFrames = 20;
+    // Taps at the menu without a level starting before the bot gives up on the mode.
+    static constexpr int kMaxMenuTaps = 6;
+
+    std::string mode;  // woodturning, carving or laser
+    int levels = 1;
+    GameFlow* gameFlow = nullptr;
+    // Where the results go (the run's stats report), and how to end the run.
+    nlohmann::json* report = nullptr;
+    std::function<void()> quit;
+
+    int levelsPlayed() const { return played_; }
+
+    // The menu button that opens `mode`, or empty for an unknown mode.
+    static std::string ModeButtonName(const std::string& mode);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void AtMenu();
+    void InLevel();
+    void GiveUp(const std::string& why);
+    void OnLevelStarted(LevelHandler& handler);
+    void OnLevelCleared();
+    bool TapFirst(const std::vector<std::string>& names);
+
+    UITapper* tapper_ = nullptr;
+    std::unique_ptr<UITapper> ownTapper_;
+    std::vector<std::string> steps_;
+    int played_ = 0;
+    int menuTaps_ = 0;
+    int wait_ = 0;
+    bool inLevel_ = false;
+    bool done_ = false;
+};
+
+}  // namespace ws

@@ -1,0 +1,465 @@
+#include "app/flow/game_flow.h"
+
+#include <charconv>
+
+#include "app/flow/woodturning_offers.h"
+#include "carving/wood_carve_level_handler.h"
+#include "core/audio/audio_utils.h"
+#include "core/audio/audio_variant_group.h"
+#include "core/game_utils.h"
+#include "core/profile/option_setting.h"
+#include "core/profile/user_data.h"
+#include "core/shared_popup_manager.h"
+#include "engine/device/device_id.h"
+#include "engine/device/haptics.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/math/random.h"
+#include "engine/ui/button.h"
+#include "laser/wood_laser_level_handler.h"
+#include "screens/button_select_mode.h"
+#include "screens/button_try_it.h"
+#include "screens/button_vibration.h"
+#include "screens/cash_info_view.h"
+#include "screens/loading_view.h"
+#include "screens/rate_popup.h"
+#include "screens/setting_view.h"
+#include "screens/transition_image.h"
+#include "screens/woodturning_offer_view.h"
+#include "services/ads_manager.h"
+#include "services/analytics_manager.h"
+#include "services/remote_config_manager.h"
+#include "woodturning/woodturning_level_handler.h"
+
+namespace ws {
+
+namespace {
+
+UserData& Profile() {
+    return *UserData::current;
+}
+
+void SetShown(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+void SetShown(Component* c, bool on) {
+    if (c) c->gameObject().SetActive(on);
+}
+
+// The day of the first start in UTC+7, as the first-open user property wants it.
+std::string FirstOpenDateText() {
+    std::time_t t = std::time(nullptr) + 7 * 3600;
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y%m%d", &utc);
+    return text;
+}
+
+}  // namespace
+
+Random& GameFlow::rng() {
+    return random ? *random : Random::Default();
+}
+
+LevelHandler* GameFlow::liveHandler() const {
+    if (woodturningLevelHandler) return woodturningLevelHandler;
+    if (woodLaserLevelHandler) return woodLaserLevelHandler;
+    return woodCarveLevelHandler;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void GameFlow::Awake() {
+    world().time().targetFrameRate = 60;
+
+    GameUtils::masterAudio = masterAudio;
+    SharedPopupManager::loadingView = loadingView;
+    SharedPopupManager::settingPopup = settingView;
+    SharedPopupManager::ratePopup = ratePopup;
+    SharedPopupManager::vibrationButton = buttonVibration;
+    SharedPopupManager::cashInfoView = cashInfoView;
+
+    UserData::Load(false);
+    // This start's count and the first-open day are on disk at once, not at the first pause.
+    UserData::Save();
+    OptionSetting::Initialize();
+    world().Get<Haptics>();
+
+    AdsManager& ads = AdsManager::Instance(world());
+    ads.woodturningLevel = [] { return UserData::current ? UserData::current->woodturningLevel : 1; };
+    ads.Initialize();
+    ads.SetAdsEnabled(true);
+    ads.UseBottomBanner();
+    ads.UsePortraitBanner();
+    ads.SetBannerVisibility(true);
+    AnalyticsManager& analytics = AnalyticsManager::Instance(world());
+    ads.OnAdsRevenueRecordedEvent.Add([&analytics](const std::string& placement, const std::string& adUnit,
+                                                   const std::string& network, const std::string& format,
+                                                   double revenue, const std::string& currency) {
+        analytics.LogEventAdsRevenue(placement, adUnit, network, format, revenue, currency);
+    });
+
+    analytics.OnAnalyticsReady.Add([this] { OnAnalyticsReady(); });
+    analytics.Initialize();
+    // Advertising is configured from the remote values in every case, even when analytics never
+    // reports ready (offline first start, a broken service).
+    RemoteConfigManager& remote = RemoteConfigManager::Instance(world());
+    remote.OnFetchCompleted = [this](bool) { OnRemoteConfigFetched(); };
+    remote.InitializeWithin();
+
+    ads.OnInterstitialAdRecordImpression.Add([&analytics](const std::string& placement) {
+        ++Profile().interstitalImpression;
+        analytics.LogEvent("inter_" + placement);
+    });
+    ads.OnRewardedAdRecordImpression.Add([&analytics](const std::string& placement) {
+        ++Profile().rewardedImpression;
+        analytics.LogEvent("reward_" + placement);
+    });
+    ads.OnAppOpenAdReadyToShow.Add([this](const std::string&) {
+        if (loadingView && !loadingView->IsShowing()) loadingView->Open();
+    });
+    ads.OnAppOpenAdClosed.Add([this](const std::string&) {
+        if (loadingView && loadingView->IsShowing()) loadingView->Close();
+    });
+
+    RefreshCash();
+
+    if (settingView) {
+        settingView->OnMusicChanged = [](bool on) { GameUtils::SetMusicEnabled(on); };
+        settingView->OnSoundChanged = [](bool on) { GameUtils::SetSoundEnabled(on); };
+    }
+    if (loadingView) {
+        loadingView->OpenAsStartLoading();
+        loadingView->OnClose = [this] { OnCoverClosed(); };
+    }
+    ads.OnRewardedAdsNotReadyCauseLoading.Add([] { GameUtils::ShowNoti("LOADING REWARDED VIDEO"); });
+    ads.OnRewardedAdsNotReadyCauseNoInternet.Add([] { GameUtils::ShowNoti("CHECK YOUR INTERNET"); });
+
+    LoadWoodturningOffers();
+}
+
+void GameFlow::Start() {
+    GameUtils::SetMusicEnabled(OptionSetting::musicEnabled);
+    GameUtils::SetSoundEnabled(OptionSetting::soundEnabled);
+    if (Profile().dayActive >= kCarveUnlockDay && !Profile().woodCarveUnlocked) {
+        Profile().woodCarveUnlocked = true;
+        UserData::Save();
+    }
+    RefreshModeButtons();
+}
+
+void GameFlow::OnCoverClosed() {
+    if (!loadingView || !loadingView->startLoading) return;
+    if (music) music->PlayRandom();
+    // The daily bonus popup joins the menu with its own issue; until then nothing opens here.
+}
+
+void GameFlow::OnAnalyticsReady() {
+    if (analyticsReadyHandled_) return;
+    analyticsReadyHandled_ = true;
+    RemoteConfigManager::Instance(world()).Initialize();
+    AnalyticsManager& analytics = AnalyticsManager::Instance(world());
+    analytics.SetUserId(DeviceId(Preferences::Shared()));
+    analytics.LogEventAdsImpression("none", "none", 0, "usd");
+    if (Profile().IsFirstOpen()) analytics.SetUserProperty("first_open_date", FirstOpenDateText());
+}
+
+void GameFlow::OnRemoteConfigFetched() {
+    AdsManager& ads = AdsManager::Instance(world());
+    ads.collapsibleBannerInterval = RemoteConfigManager::collapsibleBannerAd_Interval.Value;
+    ads.admobCollapsibleBannerShowDelayTime = RemoteConfigManager::collapsibleBannerShowDelayTime.Value;
+    ads.interAdsInterval = RemoteConfigManager::interstitialAd_Interval.Value;
+    ads.interAfterRewardedCooldown = RemoteConfigManager::interstitialAdRewarded_Interval.Value;
+    ads.ExecuteOnAdMobReady([&ads] {
+        const float reload = 0.3f;
+        ads.UseAdMobAdaptiveBanner(RemoteConfigManager::admobAdaptiveBannerIdChain.Value, reload);
+        ads.UseAdmobCollapsibleBanner(RemoteConfigManager::admobCollapsibleBannerIdChain.Value, reload);
+        ads.UseAdmobSemiAdaptiveBanner(RemoteConfigManager::admobSemiAdaptiveBannerIdChain.Value, reload);
+        ads.SetAdmobAppOpenIdChain(RemoteConfigManager::admobAppOpenIdChain.Value, reload);
+        ads.SetAdmobInterIdChain(RemoteConfigManager::admobInterIdChain.Value, reload);
+        ads.SetAdmobRewardIdChain(RemoteConfigManager::admobRewardIdChain.Value, reload);
+        ads.LoadInterAd();
+        ads.LoadRewardAd();
+        ads.LoadNativeAdConfig(RemoteConfigManager::admobNativeAdConfigs.Value);
+        for (const char* key : {AdPlacements::NativeKey_Chisel1, AdPlacements::NativeKey_Chisel2,
+                                AdPlacements::NativeKey_Chisel3})
+            ads.PreLoadAdWithKey(key);
+    });
+    ads.reloadAdmobAdaptiveBannerOnAdsClosed = RemoteConfigManager::reloadAdaptiveOnCloseAd.Value;
+    if (RemoteConfigManager::showCollapsibleBannerOnAppOpenClosed.Value) {
+        ads.OnAppOpenAdClosed.Add([&ads](const std::string& placement) {
+            if (placement != AdPlacements::Placement_AppOpenAppPaused) return;
+            Log::Warning("show collap on app open ads closed");
+            ads.ShowCollapsibleBanner(AdPlacements::Placement_AppOpenClosed, 0.15f);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offers
+
+void GameFlow::LoadWoodturningOffers() {
+    woodturingOfferDatas = WoodturningOffers::Load(Profile().woodturningCommonOfferIndices,
+                                                   Profile().woodturningSpecialOfferIndex,
+                                                   patternCollectionCommon, patternCollectionSpecial, rng());
+    if (!woodturningOfferView) return;
+    woodturningOfferView->OnSelectOffer = [this](int idx) { SelectOffer(idx); };
+    for (int i = 0; i < WoodturningOffers::kCount; ++i)
+        woodturningOfferView->SetOfferData(i, woodturingOfferDatas[i]);
+}
+
+void GameFlow::UpdateWoodturningOffers() {
+    WoodturningOffers::Update(Profile().woodturningCommonOfferIndices, Profile().woodturningSpecialOfferIndex,
+                              selectedOfferIndex, rng());
+    LoadWoodturningOffers();
+}
+
+void GameFlow::SelectOffer(int idx) {
+    if (levelInProgress() || idx < 0 || idx >= WoodturningOffers::kCount) return;
+    const OfferData offer = woodturingOfferDatas[idx];
+    if (!offer.pattern) {
+        Log::Error("The lathe offer " + std::to_string(idx) + " has no target; no level starts");
+        return;
+    }
+    auto playOffer = [this, idx, offer] {
+        if (levelInProgress()) return;
+        selectedOfferIndex = idx;
+        levelReward = offer.reward;
+        std::function<void()> onTransition;
+        if (woodturningOfferView) {
+            woodturningOfferView->showCollapsibleOnHide = false;
+            onTransition = [this] { woodturningOfferView->Hide(); };
+        }
+        PlayWithLoading([this, offer] { StartLevelWoodturning(offer.pattern); }, onTransition);
+    };
+    AdsManager& ads = AdsManager::Instance(world());
+    if (idx > 2) {
+        ads.ShowRewardAds(AdPlacements::Placement_WoodturningSpecialOffer, playOffer);
+    } else if (InterstitialBeforeLevel()) {
+        AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(ads, AdPlacements::Placement_StartWoodturning,
+                                                                playOffer, true, false);
+    } else {
+        playOffer();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The three modes
+
+bool GameFlow::InterstitialBeforeLevel() const {
+    return Profile().sessionCount >= RemoteConfigManager::sessionShowInterOnStartLevel.Value;
+}
+
+void GameFlow::TryToPlayWoodturning() {
+    if (levelInProgress()) return;
+    if (woodturningOfferView) woodturningOfferView->Show();
+}
+
+void GameFlow::TryToPlayWoodLaser() {
+    if (levelInProgress()) return;
+    UserData& profile = Profile();
+    auto play = [this] {
+        auto level = levelCollectionWoodLaser.GetLevelAtIndex(Profile().woodLaserLevel - 1);
+        if (!level) return;  // the collection said why
+        PlayWithLoading([this, level] { StartLevelWoodLaser(level); }, {});
+    };
+    AdsManager& ads = AdsManager::Instance(world());
+    if (!profile.woodLaserUnlocked) {
+        if (profile.money >= kLaserPrice) {
+            profile.money -= kLaserPrice;
+            profile.woodLaserUnlocked = true;
+            UserData::Save();  // coins spent must not come back after a crash
+            RefreshCash();
+            AudioUtils::PlayUnlockCoin();
+            if (buttonSelectModeLaser) buttonSelectModeLaser->SetUnlocked(true);
+        } else if (buttonTryIt && buttonTryIt->IsShowing()) {
+            ads.ShowRewardAds(AdPlacements::Placement_TryWoodlaser, play);
+        } else {
+            GameUtils::ShowNoti("NOT ENOUGH COINS");
+        }
+        return;
+    }
+    if (InterstitialBeforeLevel())
+        AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(ads, AdPlacements::Placement_StartWoodlaser,
+                                                                play, true, false);
+    else
+        play();
+}
+
+void GameFlow::TryToPlayWoodCarve() {
+    if (levelInProgress()) return;
+    if (!Profile().woodCarveUnlocked) {
+        GameUtils::ShowNoti("UNLOCKED ON DAY 3");
+        return;
+    }
+    auto play = [this] {
+        auto level = levelCollectionWoodCarve.GetLevelAtIndex(Profile().woodCarveLevel - 1);
+        if (!level) return;
+        PlayWithLoading([this, level] { StartLevelWoodCarve(level); }, {});
+    };
+    if (InterstitialBeforeLevel())
+        AdsManager::Instance(world()).ShowInterAds(AdPlacements::Placement_StartWoodcarve,
+                                                   [play](InterAdCloseReason) { play(); });
+    else
+        play();
+}
+
+void GameFlow::PlayWithLoading(std::function<void()> startLevel, std::function<void()> onTransition) {
+    if (levelInProgress()) return;
+    transitioning_ = true;
+    auto atCover = [this, startLevel, onTransition] {
+        if (onTransition) onTransition();
+        if (playLoadingImage) playLoadingImage->Hide(kTransitionSeconds, {});
+        transitioning_ = false;
+        startLevel();
+    };
+    if (playLoadingImage)
+        playLoadingImage->Show(kTransitionSeconds, atCover);
+    else
+        atCover();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and clear a level
+
+// Every mode starts the same way, in this order; only the level data and the clear differ.
+template <class H, class Data>
+void GameFlow::StartLevel(const Template& prefab, H*& live, const char* mode, int level, Data H::*levelData,
+                          Data data, int maxReward, void (GameFlow::*clear)()) {
+    if (!prefab) return;
+    ++Profile().startCount;
+    GameObject& go = world().Instantiate(prefab);
+    go.SetActive(true);
+    H* handler = go.template GetComponent<H>();
+    live = handler;
+    handler->SetUICamera(cameraUI);
+    handler->OnEvalute = [this, handler, mode, level] {
+        OnEvalute(*handler);
+        AnalyticsManager::Instance(world()).LogEventLevel(mode, level, false);
+    };
+    handler->Initiate();
+    handler->*levelData = std::move(data);
+    handler->maxReward = maxReward;
+    handler->StartLevel();
+    handler->OnNextLevel = [this, clear] { (this->*clear)(); };
+    handler->OnStepBeginAction = [this](LevelHandler& h, StepBase& s) { OnStepBegin(h, s); };
+    handler->OnStepEndAction = [this](LevelHandler& h, StepBase& s) { OnStepEnd(h, s); };
+    OnLevelStart(*handler);
+    AnalyticsManager::Instance(world()).LogEventLevel(mode, level, true);
+    if (onLevelStarted) onLevelStarted(*handler);
+}
+
+void GameFlow::StartLevelWoodturning(std::shared_ptr<const PatternContructor> pattern) {
+    StartLevel(woodturningLevelHandlePrefab, woodturningLevelHandler, "woodturing",
+               Profile().woodturningLevel, &WoodturningLevelHandler::indicatedPattern, std::move(pattern),
+               kWoodturningMaxReward, &GameFlow::ClearLevelWoodturing);
+}
+
+void GameFlow::StartLevelWoodLaser(std::shared_ptr<const LevelProperty> level) {
+    StartLevel(woodLaserLevelHandlerPrefab, woodLaserLevelHandler, "woodlaser", Profile().woodLaserLevel,
+               &WoodLaserLevelHandler::levelProperty, std::move(level), kBoardMaxReward,
+               &GameFlow::ClearLevelWoodLaser);
+}
+
+void GameFlow::StartLevelWoodCarve(std::shared_ptr<const LevelProperty> level) {
+    StartLevel(woodCarveLevelHandlerPrefab, woodCarveLevelHandler, "woodcarve", Profile().woodCarveLevel,
+               &WoodCarveLevelHandler::levelProperty, std::move(level), kBoardMaxReward,
+               &GameFlow::ClearLevelWoodCarve);
+}
+
+void GameFlow::ClearHandler(LevelHandler* handler) {
+    ++Profile().passCount;
+    if (handler) {
+        OnLevelEnd(*handler);
+        handler->ClearLevel();
+        world().Destroy(handler->gameObject());
+    }
+}
+
+void GameFlow::ClearLevelWoodturing() {
+    ++Profile().woodturningLevel;
+    ClearHandler(woodturningLevelHandler);
+    woodturningLevelHandler = nullptr;
+    UpdateWoodturningOffers();
+    UserData::Save();  // a cleared level survives a killed process
+    if (onLevelCleared) onLevelCleared();
+}
+
+void GameFlow::ClearLevelWoodLaser() {
+    ++Profile().woodLaserLevel;
+    ClearHandler(woodLaserLevelHandler);
+    woodLaserLevelHandler = nullptr;
+    UserData::Save();
+    if (onLevelCleared) onLevelCleared();
+}
+
+void GameFlow::ClearLevelWoodCarve() {
+    ++Profile().woodCarveLevel;
+    ClearHandler(woodCarveLevelHandler);
+    woodCarveLevelHandler = nullptr;
+    UserData::Save();
+    if (onLevelCleared) onLevelCleared();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Around a level
+
+void GameFlow::OnLevelStart(LevelHandler& handler) {
+    SetShown(buttonCollection, false);
+    SetShown(mainMenuObject, false);
+    SetShown(mainMenuUIObject, false);
+    // The shop's tabs per mode join with the shop; carving hides the shop button.
+    if (dynamic_cast<WoodCarveLevelHandler*>(&handler)) SetShown(buttonShop, false);
+}
+
+void GameFlow::OnEvalute(LevelHandler&) {
+    SetShown(buttonShop, false);
+    SetShown(buttonSettings, false);
+    SetShown(buttonVibration, false);
+}
+
+void GameFlow::OnLevelEnd(LevelHandler&) {
+    SetShown(buttonCollection, true);
+    SetShown(mainMenuObject, true);
+    SetShown(mainMenuUIObject, true);
+    SetShown(buttonShop, true);
+    SetShown(buttonSettings, true);
+    SetShown(buttonVibration, true);
+    RefreshCash();
+    RefreshModeButtons();
+    if (showRateLevels.empty())
+        showRateLevels = ParseRateLevels(RemoteConfigManager::showRateLevelData.Value);
+    const UserData& profile = Profile();
+    if (!profile.rated && ratePopup &&
+        std::find(showRateLevels.begin(), showRateLevels.end(), profile.passCount) != showRateLevels.end())
+        ratePopup->ShowDelayed(kRatePopupDelay);
+}
+
+std::vector<int> GameFlow::ParseRateLevels(const std::string& text) {
+    std::vector<int> levels;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('|', start);
+        std::string_view piece(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
+        int value = 0;
+        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (!piece.empty() && ec == std::errc() && ptr == piece.data() + piece.size())
+            levels.push_back(value);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return levels;
+}
+
+void GameFlow::RefreshModeButtons() {
+    if (buttonSelectModeLaser) buttonSelectModeLaser->SetUnlocked(Profile().woodLaserUnlocked);
+    if (buttonSelectModeCarve) buttonSelectModeCarve->SetUnlocked(Profile().woodCarveUnlocked);
+}
+
+void GameFlow::RefreshCash() {
+    if (cashInfoView) cashInfoView->UpdateCash();
+}
+
+}  // namespace ws

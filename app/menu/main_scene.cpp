@@ -1,0 +1,196 @@
+#include "app/menu/main_scene.h"
+
+#include <memory>
+
+#include "app/art/wood_texture.h"
+#include "app/autoplay/autoplay_bot.h"
+#include "app/flow/game_flow.h"
+#include "carving/wood_carve_level_handler.h"
+#include "core/audio/audio_variant_group.h"
+#include "core/audio/game_sounds.h"
+#include "core/audio/master_audio.h"
+#include "core/level/collection_loader.h"
+#include "core/profile/serialize_event_handler.h"
+#include "core/profile/user_data.h"
+#include "engine/audio/audio_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/world.h"
+#include "laser/wood_laser_level_handler.h"
+#include "screens/button_select_mode.h"
+#include "screens/button_try_it.h"
+#include "screens/button_vibration.h"
+#include "screens/cash_info_view.h"
+#include "screens/loading_view.h"
+#include "screens/main_menu_view.h"
+#include "screens/notification_view.h"
+#include "screens/rate_popup.h"
+#include "screens/setting_view.h"
+#include "screens/transition_image.h"
+#include "screens/ui_kit.h"
+#include "screens/woodturning_offer_view.h"
+#include "woodturning/woodturning_level_handler.h"
+
+namespace ws {
+
+namespace {
+
+// Owns the mixer front the flow and the settings talk to, for as long as the scene lives.
+class MasterAudioHolder : public Component {
+public:
+    std::unique_ptr<MasterAudio> audio;
+};
+
+// A developer's --coins, set once the flow has loaded the profile (this wakes after the flow).
+class DeveloperCoins : public Component {
+public:
+    int coins = 0;
+    CashInfoView* cash = nullptr;
+
+protected:
+    void Awake() override {
+        if (!UserData::current) return;
+        UserData::current->money = coins;
+        UserData::Save();
+        if (cash) cash->UpdateCash();
+    }
+};
+
+// The workshop behind the menu: a log turning on a bench under a warm light.
+GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame) {
+    GameObject& set = world.CreateGameObject("Main Menu Set");
+
+    GameObject& cameraGo = world.CreateGameObject("Game Camera", &set.transform());
+    cameraGo.tag = "MainCamera";
+    cameraGo.transform().SetPosition({0, 0.6f, -9.5f});
+    cameraGo.transform().SetEulerAngles({-2, 0, 0});
+    cameraGame = &cameraGo.AddComponent<Camera>();
+    cameraGame->backgroundColor = Color(0.95f, 0.86f, 0.72f, 1);
+    cameraGame->fieldOfView = 50;
+
+    GameObject& sun = world.CreateGameObject("Workshop Light", &set.transform());
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<Light>().intensity = 1.1f;
+
+    auto benchMaterial = std::make_shared<Material>("lit");
+    benchMaterial->SetTexture(
+        "_MainTex", MakeWoodTexture({Color(0.55f, 0.36f, 0.2f, 1), Color(0.38f, 0.23f, 0.12f, 1), 18, 3}));
+    GameObject& bench = world.CreateGameObject("Bench", &set.transform());
+    bench.transform().SetPosition({0, 0.2f, 0});
+    bench.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Box({4.2f, 0.3f, 1.8f})));
+    bench.AddComponent<MeshRenderer>(benchMaterial);
+
+    // The log lies along the lathe axis and spins about it.
+    GameObject& logPivot = world.CreateGameObject("Log Pivot", &set.transform());
+    logPivot.transform().SetPosition({0, 0.95f, 0});
+    GameObject& log = world.CreateGameObject("Log", &logPivot.transform());
+    log.transform().SetLocalEulerAngles({0, 0, 90});
+    log.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Cylinder(0.42f, 2.8f, 40)));
+    auto logMaterial = std::make_shared<Material>("lit");
+    logMaterial->SetTexture("_MainTex", MakeWoodTexture());
+    log.AddComponent<MeshRenderer>(logMaterial);
+    Tweens::RotateBy(logPivot.transform(), {360, 0, 0}, 3.0f, Space::World)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
+    return set;
+}
+
+}  // namespace
+
+void BuildMainScene(World& world, const MainSceneOptions& options) {
+    auto& sounds = world.CreateGameObject("Audio");
+    auto& holder = sounds.AddComponent<MasterAudioHolder>();
+    holder.audio = std::make_unique<MasterAudio>(world.Get<AudioSystem>().mixer());
+    GameSounds::BuildSoundEffectPlayer(world, &sounds.transform());
+    GameObject& musicGo = GameSounds::BuildMusicPlayer(world, &sounds.transform());
+
+    world.CreateGameObject("SerializeEventHandler").AddComponent<SerializeEventHandler>();
+
+    Camera* cameraGame = nullptr;
+    GameObject& set = BuildWorkshopSet(world, cameraGame);
+
+    // --- the menu's own screen: the lathe is the big start button, the other two workshops are
+    // cards that show how they open
+    Canvas& menuCanvas = UIKit::MakeCanvas(world, nullptr, "Main Menu UI", 0);
+    Transform* menu = &menuCanvas.transform();
+    MainMenuView& menuView = MakeMainMenuView(world, menu, "Button Woodturning", "WOODTURNING");
+    Button& turning = *menuView.startButton;
+    ButtonSelectMode& laser = MakeButtonSelectMode(world, menu, "Button Laser", Vector2(-190, -640),
+                                                   Palette::blue, "LASER", "2000");
+    ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
+    ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", Vector2(190, -640),
+                                                   Palette::purple, "CARVING", "DAY 3");
+
+    // --- always there, in and out of levels
+    Canvas& hud = UIKit::MakeCanvas(world, nullptr, "HUD", 20);
+    Transform* hudRoot = &hud.transform();
+    Button& settingsButton = UIKit::MakeButton(world, hudRoot, "Button Settings", Vector2(-440, 860),
+                                               Vector2(140, 140), Palette::wood, "\u2699", 84);
+    ButtonVibration& vibration = MakeButtonVibration(world, hudRoot, Vector2(-280, 860));
+    CashInfoView& cash = MakeCashInfoView(world, hudRoot);
+
+    // --- popups, above the levels' screens
+    WoodturningOfferView& offers = MakeWoodturningOfferView(world, nullptr);
+    SettingView& settings = MakeSettingView(world, nullptr);
+    RatePopup& rate = MakeRatePopup(world, nullptr);
+    MakeNotificationView(world, nullptr);
+    TransitionImage& fade = MakeTransitionImage(world, nullptr);
+    LoadingView& loading = MakeLoadingView(world, nullptr);
+    settingsButton.onClick.Add([&settings] { settings.Show(); });
+
+    GameObject& flowGo = world.CreateGameObject("GameFlow");
+    auto& flow = flowGo.AddComponent<GameFlow>();
+    flow.cameraGame = cameraGame;
+    flow.ratePopup = &rate;
+    flow.loadingView = &loading;
+    flow.playLoadingImage = &fade;
+    flow.settingView = &settings;
+    flow.masterAudio = holder.audio.get();
+    flow.cashInfoView = &cash;
+    flow.woodturningOfferView = &offers;
+    flow.buttonVibration = &vibration;
+    flow.buttonSettings = &settingsButton;
+    flow.mainMenuObject = &set;
+    flow.mainMenuUIObject = &menuCanvas.gameObject();
+    flow.buttonSelectModeLaser = &laser;
+    flow.buttonSelectModeCarve = &carve;
+    flow.buttonTryIt = &tryIt;
+    flow.music = musicGo.GetComponent<AudioVariantGroup>();
+    flow.woodturningLevelHandlePrefab = MakeWoodturningLevelHandlerTemplate();
+    flow.woodLaserLevelHandlerPrefab = MakeWoodLaserLevelHandlerTemplate();
+    flow.woodCarveLevelHandlerPrefab = MakeWoodCarveLevelHandlerTemplate();
+    const std::string& assets = options.assetsDir;
+    flow.patternCollectionCommon = LoadPatternCollection(assets + "/patterns/common.json");
+    flow.patternCollectionSpecial = LoadPatternCollection(assets + "/patterns/special.json");
+    flow.levelCollectionWoodLaser = LoadLevelCollection(assets + "/levels/laser.json");
+    flow.levelCollectionWoodCarve = LoadLevelCollection(assets + "/levels/carving.json");
+
+    turning.onClick.Add([&flow] { flow.TryToPlayWoodturning(); });
+    laser.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodLaser(); });
+    carve.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodCarve(); });
+
+    if (options.coins) {
+        auto& dev = world.CreateGameObject("Developer Coins").AddComponent<DeveloperCoins>();
+        dev.coins = *options.coins;
+        dev.cash = &cash;
+    }
+    if (!options.autoplayMode.empty()) {
+        auto& bot = world.CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
+        bot.mode = options.autoplayMode;
+        bot.levels = options.autoplayLevels;
+        bot.gameFlow = &flow;
+        bot.report = options.report;
+        bot.quit = options.quit;
+    }
+}
+
+}  // namespace ws

@@ -1,0 +1,32 @@
+#pragma once
+// A set of takes of one sound on one source, such as the menu's music tracks: play a chosen one
+// (the counter wraps round the set) or one at random.
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/component.h"
+#include "engine/math/random.h"
+
+namespace ws {
+
+class AudioVariantGroup : public Component {
+public:
+    AudioVariantGroup() = default;
+    explicit AudioVariantGroup(std::vector<AudioClipPtr> clips) : audioClips(std::move(clips)) {}
+
+    std::vector<AudioClipPtr> audioClips;
+    // Found on the same object when not given.
+    AudioSource* audioSource = nullptr;
+    // Where PlayRandom draws from; the engine-wide generator when null.
+    Random* random = nullptr;
+
+    // Take `index` of the set, wrapping both ways; an empty set is refused with a log line.
+    void Play(int index);
+    // A uniformly drawn take.
+    void PlayRandom();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace ws

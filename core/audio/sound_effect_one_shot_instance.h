@@ -1,0 +1,39 @@
+#pragma once
+// The one shared player of short interface and reward sounds. When it is created it becomes
+// `current` and files its clips by name, so anything can play "sfx_coin" without holding a clip.
+// All its sounds overlap on one source routed to the effects group.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/component.h"
+
+namespace ws {
+
+class SoundEffectOneShotInstance : public Component {
+public:
+    // The player in use; null before one is created and after it goes.
+    static inline SoundEffectOneShotInstance* current = nullptr;
+
+    SoundEffectOneShotInstance() = default;
+    explicit SoundEffectOneShotInstance(std::vector<AudioClipPtr> clips) : clips(std::move(clips)) {}
+
+    // Filed into the pool when the component wakes.
+    std::vector<AudioClipPtr> clips;
+    // Found or added on the same object when not given.
+    AudioSource* audioSource = nullptr;
+    std::map<std::string, AudioClipPtr> clipPool;
+
+    // At full volume and normal pitch, over whatever is already playing.
+    void PlayAudioClip(const AudioClipPtr& clip);
+    // The pooled clip of that name; an unknown name plays nothing. The pitch applies to the source,
+    // and so to every sound still ringing on it.
+    void PlayAudioClip(const std::string& key, float volume, float pitch);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace ws

@@ -1,0 +1,33 @@
+#pragma once
+// The player's three switches (music, sound effects, vibration), kept apart from the profile as
+// integer preferences ("music", "sound", "vibrate"; 1 is on, anything else off), and the lengths
+// and spacing of the tool buzzes.
+#include "engine/storage/preferences.h"
+
+namespace ws {
+
+struct OptionSetting {
+    static constexpr const char* kMusicKey = "music";
+    static constexpr const char* kSoundKey = "sound";
+    static constexpr const char* kVibrateKey = "vibrate";
+
+    // The settings popup flips these in place; the game flow applies music and sound to the mixer.
+    static inline bool soundEnabled = true;
+    static inline bool musicEnabled = true;
+    static inline bool vibrateEnabled = true;
+
+    // A buzz per stroke of the sponge, the chisel and the spray can, at most one per interval.
+    static constexpr int spongeVibrationMiliseconds = 25;
+    static constexpr float spongeVibrationInterval = 0.035f;
+    static constexpr int turningNormalVibrationMiliseconds = 15;
+    static constexpr float turningNormalVibrationInterval = 0.035f;
+    static constexpr int sprayVibrationMiliseconds = 10;
+    static constexpr float sprayVibrationInterval = 0.035f;
+
+    // Reads the switches from the profile's store; one never set is on.
+    static void Initialize();
+    // Writes them as 1 or 0 into the store; the caller flushes (SerializeEventHandler::SaveData).
+    static void Save();
+};
+
+}  // namespace ws

@@ -1,0 +1,121 @@
+#include "core/profile/user_data.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/profile/profile_storage.h"
+#include "core/time/wall_clock.h"
+#include "engine/log.h"
+#include "engine/storage/json_record.h"
+
+namespace ws {
+
+namespace {
+
+// An unreadable profile is the player's progress in a form we failed to read: keep the text where
+// the next save can't reach it. The plain backup key first; if that already holds another lost
+// document, a key stamped with the time, so no earlier backup is overwritten.
+void KeepUnreadableDocument(Preferences& prefs, const std::string& text) {
+    DateTime now = WallClock::Current().Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    std::string key = UserData::kBackupKey;
+    for (int attempt = 1; prefs.HasKey(key); ++attempt) {
+        if (prefs.GetString(key) == text) return;  // kept already, at an earlier start
+        key = std::string(UserData::kBackupKey) + stamp + (attempt > 1 ? "_" + std::to_string(attempt) : "");
+    }
+    prefs.SetString(key, text);
+    // On disk now, before anything can replace the profile.
+    prefs.Save();
+    Log::Error(std::string("The stored profile '") + UserData::kPreferenceKey +
+               "' can't be read; it is kept under '" + key + "' and a fresh profile starts");
+}
+
+}  // namespace
+
+bool UserData::Load(bool forceReload) {
+    if (!forceReload && isLoaded) return false;
+
+    Preferences& prefs = ProfileStorage::Get();
+    std::string text = prefs.GetString(kPreferenceKey);
+    std::unique_ptr<UserData> loaded;
+    if (!text.empty()) {
+        if (auto doc = ParseJsonObject(text, kPreferenceKey))
+            loaded = std::make_unique<UserData>(FromJson(*doc));
+        else
+            KeepUnreadableDocument(prefs, text);
+    }
+    if (!loaded) loaded = std::make_unique<UserData>();
+
+    if (auto bonus = ParseDateText(loaded->dailyBonusTimeData))
+        loaded->dailybonusDateTime = *bonus;
+    else
+        loaded->SetDailyBonusTime(WallClock::Current().Now().Date());  // due at once
+
+    loaded->OnAfterDeserialize();
+    current = std::move(loaded);
+    isLoaded = true;
+    return true;
+}
+
+bool UserData::Save() {
+    if (!current || !isLoaded) return false;
+    Preferences& prefs = ProfileStorage::Get();
+    prefs.SetJson(kPreferenceKey, current->ToJson());
+    return prefs.Save();
+}
+
+void UserData::Unload() {
+    current.reset();
+    isLoaded = false;
+}
+
+void UserData::SetDailyBonusTime(const DateTime& dateTime) {
+    dailybonusDateTime = dateTime;
+    dailyBonusTimeData = FormatDateText(dateTime);
+}
+
+WoodturningProductData& UserData::GetWoodturningProductData(const std::string& id) {
+    for (WoodturningProductData& p : woodturingProductDatas)
+        if (p.id == id) return p;
+    WoodturningProductData& added = woodturingProductDatas.emplace_back();
+    added.id = id;
+    return added;
+}
+
+void UserData::MakeDefaultItemId(std::vector<std::string>& unlockIds, const std::string& defaultId) {
+    if (std::find(unlockIds.begin(), unlockIds.end(), defaultId) == unlockIds.end())
+        unlockIds.push_back(defaultId);
+}
+
+void UserData::MakeDefaultItemId(std::vector<std::string>& unlockIds, std::string& currentId,
+                                 const std::string& defaultId) {
+    MakeDefaultItemId(unlockIds, defaultId);
+    if (currentId.empty() || std::find(unlockIds.begin(), unlockIds.end(), currentId) == unlockIds.end())
+        currentId = defaultId;
+}
+
+void UserData::OnAfterDeserialize() {
+    const DateTime now = WallClock::Current().Now();
+
+    const int previousSessions = sessionCount;
+    sessionCount = previousSessions + 1;
+    if (previousSessions == 0 || firstOpenDateData.empty()) firstOpenDateData = FormatDateText(now.Date());
+
+    // The first start's midnight against now, so the day turns at midnight whatever the hour of the
+    // first start. A clock set back before it still counts as the first day.
+    if (auto firstOpen = ParseDateText(firstOpenDateData)) {
+        int64_t days = now.SecondsSince(*firstOpen) / DateTime::kSecondsPerDay;
+        dayActive = static_cast<int>(std::max<int64_t>(days, 0)) + 1;
+    }
+
+    MakeDefaultItemId(unlockedChiselIds, kDefaultChiselId);
+    MakeDefaultItemId(unlockedWoodBoardIds, currentWoodBoardId, kDefaultWoodBoardId);
+    MakeDefaultItemId(unlockedLatheIds, currentLatheId, kDefaultLatheId);
+    MakeDefaultItemId(unlockedLaserIds, currentLaserId, kDefaultLaserId);
+    MakeDefaultItemId(unlockedLogIds, currentLogId, kDefaultLogId);
+    MakeDefaultItemId(unlockTableIds, currentTableId, kDefaultTableId);
+}
+
+}  // namespace ws

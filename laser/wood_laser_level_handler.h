@@ -1,0 +1,36 @@
+#pragma once
+// A laser level: cut the shape out of the board, spray it through the paper masks, then the
+// evaluation. Each step is a stand-in screen until the laser tools exist.
+#include <memory>
+
+#include "core/level/level_handler.h"
+#include "core/level/level_property.h"
+#include "engine/world.h"
+
+namespace ws {
+
+class PlaceholderStep;
+class PlaceholderEvaluateStep;
+
+class WoodLaserLevelHandler : public LevelHandler {
+public:
+    // Set by the game flow after Initiate and before StartLevel.
+    std::shared_ptr<const LevelProperty> levelProperty;
+    PlaceholderStep* stepCut = nullptr;
+    PlaceholderStep* stepSpray = nullptr;
+    PlaceholderEvaluateStep* stepEvaluate = nullptr;
+    int maxReward = 0;
+
+    void Initiate() override;
+    void StartLevel() override;
+    void ClearLevel() override;
+    void Release() override;
+    void NextLevel();
+
+protected:
+    void OnStepBegin(StepBase& step) override;
+};
+
+Template MakeWoodLaserLevelHandlerTemplate();
+
+}  // namespace ws

@@ -1,0 +1,37 @@
+#pragma once
+// A main-menu mode button that shows whether its workshop is open: a padlock and the way to open it
+// while locked, the mode's play sign once unlocked, and a duller tint on the button while locked.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math/math.h"
+
+namespace ws {
+
+class GameObject;
+class Transform;
+class UIImage;
+class World;
+
+class ButtonSelectMode : public Component {
+public:
+    GameObject* lockedObject = nullptr;
+    GameObject* unlockedObject = nullptr;
+    Color colorUnlocked = Colors::White;
+    Color colorLocked{0.62f, 0.60f, 0.58f, 1};
+    UIImage* image = nullptr;
+
+    void SetUnlocked(bool unlocked);
+    bool unlocked() const { return unlocked_; }
+
+private:
+    bool unlocked_ = false;
+};
+
+// A tall mode card named `name` (the Button on it is what the player taps) with `caption` on it;
+// `lockedHint` ("2000", "DAY 3") shows under the padlock. Starts locked.
+ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const std::string& name,
+                                       Vector2 center, Color color, const std::string& caption,
+                                       const std::string& lockedHint, Vector2 size = Vector2(300, 360));
+
+}  // namespace ws

@@ -1,0 +1,57 @@
+#include "screens/main_menu_view.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "engine/world.h"
+#include "screens/ui_kit.h"
+
+namespace ws {
+
+void MainMenuView::Update() {
+    time += world().time().deltaTime;
+    float s = std::sin(kPulseSpeed * time);
+    if (glowTextImage) glowTextImage->color.a = (s + 1) / 2 * kGlowAlpha;
+    if (startButtonTransform) {
+        float scale = 1 + kBreath * s;
+        startButtonTransform->SetLocalScale(Vector3(scale, scale, startButtonTransform->localScale().z));
+    }
+}
+
+MainMenuView& MakeMainMenuView(World& world, Transform* parent, const std::string& startButtonName,
+                               const std::string& caption, Vector2 center) {
+    RectTransform& root = UIKit::MakeStretched(world, parent, "Main Menu View");
+    auto& view = root.gameObject().AddComponent<MainMenuView>();
+
+    UIImage& plank = UIKit::MakePanel(world, &root.transform(), "Title", Vector2(0, 600), Vector2(860, 230),
+                                      Palette::wood);
+    plank.raycastTarget = false;
+    UIKit::MakeLabel(world, plank.transform().parent(), "WOODSHOP", 124, Colors::White)
+        .rectTransform()
+        .Stretch(Vector2(40, 20), Vector2(40, 20));
+
+    const Vector2 buttonSize(780, 230);
+    RectTransform& glowRect =
+        UIKit::MakeRect(world, &root.transform(), "Glow", center, buttonSize + Vector2(120));
+    auto& glow = glowRect.gameObject().AddComponent<UIImage>();
+    glow.sprite = world.Get<UIKitSprites>().panel();
+    glow.type = ImageType::Sliced;
+    glow.sliceBorder = Vector4(UIKitSprites::kCorner);
+    glow.color = Palette::gold;
+    glow.raycastTarget = false;
+    view.glowTextImage = &glow;
+
+    Button& start = UIKit::MakeButton(world, &root.transform(), startButtonName, center, buttonSize,
+                                      Palette::green, caption, 84);
+    view.startButton = &start;
+    view.startButtonTransform = &start.transform();
+    return view;
+}
+
+}  // namespace ws

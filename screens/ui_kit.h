@@ -1,0 +1,80 @@
+#pragma once
+// The look shared by the game's screens: a warm workshop palette, pictures generated in code
+// (rounded panels, glossy buttons, soft gradients, stars, coins) and small builders that lay
+// them out in reference units of the 1080 x 1920 canvas.
+#include <memory>
+#include <string>
+
+#include "engine/math/math.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+
+namespace ws {
+
+class Button;
+class Canvas;
+class RectTransform;
+class UIImage;
+
+namespace Palette {
+inline const Color cream{0.99f, 0.95f, 0.87f, 1};
+inline const Color paper{1.0f, 0.99f, 0.96f, 1};
+inline const Color wood{0.80f, 0.58f, 0.36f, 1};
+inline const Color woodDark{0.45f, 0.28f, 0.15f, 1};
+inline const Color ink{0.32f, 0.20f, 0.11f, 1};
+inline const Color orange{0.97f, 0.56f, 0.18f, 1};
+inline const Color green{0.36f, 0.74f, 0.33f, 1};
+inline const Color blue{0.27f, 0.60f, 0.90f, 1};
+inline const Color purple{0.62f, 0.40f, 0.86f, 1};
+inline const Color gold{1.0f, 0.80f, 0.22f, 1};
+inline const Color grey{0.62f, 0.60f, 0.58f, 1};
+inline const Color dimmer{0.08f, 0.05f, 0.03f, 0.75f};
+inline const Color shadow{0, 0, 0, 0.22f};
+}  // namespace Palette
+
+// The generated pictures, made once per world on first use.
+class UIKitSprites : public Subsystem {
+public:
+    explicit UIKitSprites(World&) {}
+    // White with a soft edge; nine-sliced so any size keeps round corners of kCorner units.
+    std::shared_ptr<Sprite> panel();
+    // White on top shading to light grey, sliced like panel(): a button face to tint.
+    std::shared_ptr<Sprite> buttonFace();
+    // A vertical gradient of two tints for full-screen backgrounds.
+    std::shared_ptr<Sprite> backdrop();
+    std::shared_ptr<Sprite> circle();
+    std::shared_ptr<Sprite> star();
+    std::shared_ptr<Sprite> coin();
+
+    static constexpr float kCorner = 40;
+
+private:
+    std::shared_ptr<Sprite> panel_, buttonFace_, backdrop_, circle_, star_, coin_;
+};
+
+namespace UIKit {
+
+// A full-screen canvas (as a child of `parent`, or a root) drawn at `sortingOrder`.
+Canvas& MakeCanvas(World& world, Transform* parent, const std::string& name, int sortingOrder);
+// An empty element centred `center` units from its parent's centre.
+RectTransform& MakeRect(World& world, Transform* parent, const std::string& name, Vector2 center,
+                        Vector2 size);
+// A rect over the whole parent.
+RectTransform& MakeStretched(World& world, Transform* parent, const std::string& name);
+// A rounded panel with a soft drop shadow under it.
+UIImage& MakePanel(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+                   Color color);
+// A full-parent image that takes touches, as a popup's dim backdrop.
+UIImage& MakeDimmer(World& world, Transform* parent, Color color = Palette::dimmer);
+// A label filling its parent.
+Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fontSize, Color color,
+                bool bold = true, TextAnchor alignment = TextAnchor::MiddleCenter);
+// A glossy rounded button with a centred caption; the caption is the button object's first child.
+Button& MakeButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+                   Color color, const std::string& caption, int fontSize = 64);
+// The caption MakeButton put on `button`.
+Text* ButtonCaption(Button& button);
+
+}  // namespace UIKit
+}  // namespace ws

@@ -1,0 +1,32 @@
+#include "services/ads_manager_ext.h"
+
+#include "services/ads_manager.h"
+#include "services/remote_config_manager.h"
+
+namespace ws {
+
+void AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(AdsManager& adsManager,
+                                                             const std::string& placement,
+                                                             std::function<void()> ClosedAction,
+                                                             bool showCollapsibleOnClose,
+                                                             bool showCollapsibleOnFail) {
+    adsManager.ShowInterAds(placement, [&adsManager, placement, ClosedAction = std::move(ClosedAction),
+                                        showCollapsibleOnClose,
+                                        showCollapsibleOnFail](InterAdCloseReason reason) {
+        if (ClosedAction) ClosedAction();
+        int level = adsManager.woodturningLevel ? adsManager.woodturningLevel() : 0;
+        bool wasShown =
+            reason == InterAdCloseReason::ShowFailed || reason == InterAdCloseReason::ShowSucceeded;
+        bool wanted =
+            wasShown
+                ? showCollapsibleOnClose && level >= RemoteConfigManager::levelShowCollapsibleOnInterClosed
+                : showCollapsibleOnFail && level >= RemoteConfigManager::levelShowCollapsibleOnInterFailed;
+        if (!wanted) return;
+        if (RemoteConfigManager::useNativeAdViewEngage && adsManager.openNativeAdViewEngage &&
+            adsManager.openNativeAdViewEngage())
+            return;
+        adsManager.ShowCollapsibleBanner(placement, kBannerDelaySeconds);
+    });
+}
+
+}  // namespace ws

@@ -1,0 +1,134 @@
+// The whole game, headless: the bot plays a stand-in level of each mode from the main menu
+// through synthetic taps, and the profile file afterwards holds what the player earned.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/app/e2e/game_process.h"
+#include "tests/engine/storage/temp_folder.h"
+
+namespace ws {
+namespace {
+
+struct GameRun {
+    int exitCode = 0;
+    nlohmann::json stats;
+    nlohmann::json profile;
+};
+
+GameRun Play(const TempFolder& data, std::vector<std::string> args, int frames = 6000) {
+    const std::string stats = data / "stats.json";
+    args.insert(args.end(), {"--frames", std::to_string(frames), "--stats", stats});
+    GameProcess game(data.path, args);
+    EXPECT_TRUE(game.started());
+    GameRun run;
+    run.exitCode = game.Wait();
+    run.stats = ReadJsonFile(stats);
+    run.profile = ReadProfile(data.path);
+    return run;
+}
+
+std::vector<std::string> PlayedSteps(const nlohmann::json& stats, size_t level) {
+    if (!stats.contains("levels") || stats["levels"].size() <= level) return {};
+    return stats["levels"][level]["steps"].get<std::vector<std::string>>();
+}
+
+TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
+    struct Case {
+        const char* mode;
+        std::vector<std::string> extra;
+        const char* levelMember;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"woodturning",
+         {},
+         "woodturningLevel",
+         {"stepCut", "stepSponge", "stepSpray", "stepPattern", "stepDecal", "stepEvaluate"}},
+        {"laser", {"--coins", "2500"}, "woodLaserLevel", {"stepCut", "stepSpray", "stepEvaluate"}},
+        // Carving opens on the third day of play: a first start, then one two days later.
+        {"carving",
+         {"--now", "2026-12-21T09:00:00"},
+         "woodCarveLevel",
+         {"stepClean", "stepCut", "stepSpray", "stepEvaluate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TempFolder data;
+        if (std::string(c.mode) == "carving") {
+            GameRun first = Play(data, {"--now", "2026-12-19T23:30:00"}, 5);
+            ASSERT_EQ(first.exitCode, 0);
+        }
+        std::vector<std::string> args = {"--autoplay", c.mode, "--levels", "1"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        GameRun run = Play(data, args);
+        ASSERT_EQ(run.exitCode, 0);
+        ASSERT_TRUE(run.stats.is_object());
+        ASSERT_EQ(run.stats["levels"].size(), 1u) << run.stats.dump();
+        EXPECT_EQ(run.stats["levels"][0]["mode"], c.mode);
+        EXPECT_EQ(PlayedSteps(run.stats, 0), c.steps);
+        ASSERT_TRUE(run.profile.is_object());
+        EXPECT_EQ(run.profile[c.levelMember], 2);
+        EXPECT_EQ(run.profile["passCount"], 1);
+        EXPECT_EQ(run.profile["startCount"], 1);
+    }
+}
+
+TEST(AutoplayEndToEndTest, LaserWithoutCoinsStopsWithAReason) {
+    TempFolder data;
+    GameRun run = Play(data, {"--autoplay", "laser", "--levels", "1"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.stats["levels"].empty());
+    EXPECT_NE(run.stats.value("stopped", "").find("laser is locked"), std::string::npos) << run.stats.dump();
+    ASSERT_TRUE(run.profile.is_object());
+    EXPECT_EQ(run.profile["money"], 150);
+    EXPECT_EQ(run.profile["woodLaserUnlocked"], false);
+}
+
+// Killed without warning at moments spread over start-up and play: whatever is on disk is a whole
+// profile, and it never goes back on a level that was cleared before.
+TEST(AutoplayEndToEndTest, ProfileSurvivesAKillAtAnyMoment) {
+    TempFolder data;
+    int lastLevel = 1;
+    for (int delayMs : {200, 700, 1500, 2500, 3500}) {
+        {
+            GameProcess game(data.path, {"--autoplay", "woodturning", "--levels", "50"});
+            ASSERT_TRUE(game.started());
+            game.KillAfter(std::chrono::milliseconds(delayMs));
+        }
+        nlohmann::json prefs = ReadJsonFile(data / "prefs.json");
+        // Killed before the first save: nothing is lost either.
+        if (prefs.is_discarded() || !prefs.contains("user_data")) continue;
+        nlohmann::json profile = ReadProfile(data.path);
+        ASSERT_TRUE(profile.is_object()) << "a half-written profile after a kill at " << delayMs << " ms";
+        int level = profile["woodturningLevel"];
+        EXPECT_GE(level, lastLevel);
+        lastLevel = level;
+    }
+    // Killed the moment a cleared level reaches the disk: the clear is kept, no pause needed.
+    {
+        GameProcess game(data.path, {"--autoplay", "woodturning", "--levels", "50"});
+        ASSERT_TRUE(game.started());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (std::chrono::steady_clock::now() < deadline) {
+            nlohmann::json profile = ReadProfile(data.path);
+            if (profile.is_object() && profile["woodturningLevel"].get<int>() > lastLevel) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        game.KillAfter(std::chrono::milliseconds(0));
+    }
+    nlohmann::json profile = ReadProfile(data.path);
+    ASSERT_TRUE(profile.is_object());
+    EXPECT_GT(profile["woodturningLevel"].get<int>(), lastLevel);
+    lastLevel = profile["woodturningLevel"];
+
+    // And the next start reads it.
+    GameRun run = Play(data, {}, 5);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.profile.is_object());
+    EXPECT_GE(run.profile["woodturningLevel"].get<int>(), lastLevel);
+}
+
+}  // namespace
+}  // namespace ws

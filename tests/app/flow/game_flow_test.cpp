@@ -1,0 +1,136 @@
+// The main menu as a player meets it: the whole scene on a manual clock, played by tapping its
+// buttons, with the profile on a fresh store.
+#include "app/flow/game_flow.h"
+
+#include <gtest/gtest.h>
+
+#include "app/menu/main_scene.h"
+#include "core/level/level_handler.h"
+#include "engine/ui/text.h"
+#include "screens/loading_view.h"
+#include "screens/notification_view.h"
+#include "screens/rate_popup.h"
+#include "tests/screens/screen_fixture.h"
+#include "tests/services/service_fixture.h"
+#include "woodturning/woodturning_level_handler.h"
+
+namespace ws {
+namespace {
+
+struct GameFlowTest : ScreenFixture {
+    GameFlow* flow = nullptr;
+    nlohmann::json report = nlohmann::json::object();
+    bool quitAsked = false;
+
+    GameFlowTest() { GameFlow::ResetProcessStateForTests(); }
+
+    // Builds the menu as the app does and waits for the loading cover to lift.
+    void OpenMenu(const std::string& autoplay = "", int levels = 1) {
+        MainSceneOptions options;
+        options.assetsDir = WOODSHOP_ASSETS_DIR;
+        options.autoplayMode = autoplay;
+        options.autoplayLevels = levels;
+        options.report = &report;
+        options.quit = [this] { quitAsked = true; };
+        world.RegisterScene(kMainScene, [options](World& w) { BuildMainScene(w, options); });
+        world.LoadScene(kMainScene);
+        Frame();
+        flow = world.FindObjectOfType<GameFlow>();
+        ASSERT_TRUE(flow);
+        for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
+        ASSERT_FALSE(flow->loadingView->IsShowing()) << "the cover lifts by itself";
+    }
+    int LiveHandlers() { return static_cast<int>(world.FindObjectsOfType<LevelHandler>().size()); }
+    std::string Notification() {
+        NotificationView* view = NotificationView::instance();
+        return view && view->isActiveAndEnabled() ? view->textMessage->text : "";
+    }
+};
+
+TEST_F(GameFlowTest, LaserIsBoughtAtTwoThousandCoinsAndOfferedAsATryBelow) {
+    struct Case {
+        int coins;
+        bool unlocked;
+        int coinsAfter;
+        const char* notification;
+    };
+    const Case cases[] = {
+        {2000, true, 0, ""}, {1999, false, 1999, "LOADING REWARDED VIDEO"},  // the try-it ad, not loaded yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        prefs->DeleteAll();  // a new player each time
+        UserData::Unload();
+        UserData::Load(false);
+        profile().money = c.coins;
+        OpenMenu();
+        ASSERT_TRUE(TapOn("Button Laser"));
+        RunFor(0.5);
+        EXPECT_EQ(profile().woodLaserUnlocked, c.unlocked);
+        EXPECT_EQ(profile().money, c.coinsAfter);
+        EXPECT_EQ(Notification(), c.notification);
+        EXPECT_EQ(LiveHandlers(), 0) << "buying opens the mode; it doesn't start a level";
+        // What was paid is on disk at once, not at the next pause.
+        Preferences reread(folder.path);
+        EXPECT_EQ(reread.GetJson(UserData::kPreferenceKey)["money"], c.coinsAfter);
+    }
+}
+
+TEST_F(GameFlowTest, CarvingStaysLockedBeforeDayThree) {
+    OpenMenu();
+    ASSERT_TRUE(TapOn("Button Carving"));
+    RunFor(0.2);
+    EXPECT_EQ(Notification(), "UNLOCKED ON DAY 3");
+    EXPECT_EQ(LiveHandlers(), 0);
+}
+
+TEST_F(GameFlowTest, ASecondTapDuringTheFadeStartsNoSecondLevel) {
+    OpenMenu();
+    ASSERT_TRUE(TapOn("Button Woodturning"));
+    RunFor(0.6);
+    ASSERT_TRUE(TapOn("Button Offer 0"));
+    // The fade is running: the other cards and the menu's own button must not start a level.
+    ASSERT_TRUE(flow->levelInProgress());
+    flow->SelectOffer(1);
+    flow->TryToPlayWoodturning();
+    RunFor(1);
+    EXPECT_EQ(LiveHandlers(), 1);
+    EXPECT_EQ(profile().startCount, 1);
+    ASSERT_TRUE(flow->woodturningLevelHandler);
+    EXPECT_EQ(flow->woodturningLevelHandler->indicatedPattern, flow->woodturingOfferDatas[0].pattern);
+}
+
+// The first session plays at once; from the remote session count on, an interstitial comes first
+// (none is loaded yet, so it answers at once and the level still starts).
+TEST_F(GameFlowTest, InterstitialBeforeALevelOnlyFromTheSecondSession) {
+    for (int session : {1, 2}) {
+        SCOPED_TRACE(session);
+        LogCapture log;
+        profile().sessionCount = session;
+        OpenMenu();
+        ASSERT_TRUE(TapOn("Button Woodturning"));
+        RunFor(0.6);
+        ASSERT_TRUE(TapOn("Button Offer 0"));
+        RunFor(0.6);
+        EXPECT_EQ(log.CountStartingWith("Interstitial \"start_woodturning\""), session == 1 ? 0 : 1);
+        EXPECT_EQ(LiveHandlers(), 1);
+        flow->woodturningLevelHandler->NextLevel();
+        RunFor(0.2);
+    }
+}
+
+TEST_F(GameFlowTest, SecondClearedLevelOpensTheRatingPopupAfterASecond) {
+    OpenMenu("woodturning", 2);
+    RatePopup* rate = flow->ratePopup;
+    for (int i = 0; i < 3000 && !quitAsked; ++i) Frame();
+    ASSERT_TRUE(quitAsked) << report.dump();
+    ASSERT_EQ(report["levels"].size(), 2u);
+    EXPECT_EQ(profile().passCount, 2);
+    EXPECT_EQ(profile().woodturningLevel, 3);
+    EXPECT_EQ(LiveHandlers(), 0);
+    RunFor(1.2);
+    EXPECT_TRUE(rate->IsShowing());
+}
+
+}  // namespace
+}  // namespace ws

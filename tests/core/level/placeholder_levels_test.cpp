@@ -1,0 +1,235 @@
+// Each mode's stand-in level played to the end the way a player would: tapping DONE on every
+// step and NEXT on the result, with the handler wired as the game flow wires it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "carving/wood_carve_level_handler.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "laser/wood_laser_level_handler.h"
+#include "painting/wood_paint_level_handler.h"
+#include "screens/placeholder_step.h"
+#include "screens/ui_kit.h"
+#include "tests/engine/ui/ui_fixture.h"
+#include "woodturning/woodturning_level_handler.h"
+
+namespace ws {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+struct PlaceholderLevelsTest : UIFixture {
+    Journal journal;
+
+    // The one button on screen; null when there is none or more than one.
+    Button* VisibleButton() {
+        Button* found = nullptr;
+        for (Button* b : world.FindObjectsOfType<Button>()) {
+            if (found) return nullptr;
+            found = b;
+        }
+        return found;
+    }
+
+    // Taps the only visible button; returns its caption.
+    std::string TapVisibleButton() {
+        Button* button = VisibleButton();
+        if (!button) return "";
+        std::string caption = UIKit::ButtonCaption(*button)->text;
+        auto corners = RectTransform::Of(button->gameObject()).GetWorldCorners();
+        Tap(Vector2((corners[0] + corners[2]) * 0.5f));
+        return caption;
+    }
+
+    // The game flow's order: callbacks that matter before Initiate, the rest after StartLevel.
+    template <class Handler>
+    void Wire(Handler& h, const std::function<void()>& setLevelData) {
+        h.SetUICamera(nullptr);
+        h.OnEvalute = [this] { journal.push_back("OnEvalute"); };
+        h.Initiate();
+        setLevelData();
+        h.StartLevel();
+        WireAfterStart(h);
+    }
+    void WireAfterStart(LevelHandler& h) {
+        LevelHandler* handler = &h;
+        h.OnNextLevel = [this, handler] {
+            journal.push_back("OnNextLevel");
+            handler->ClearLevel();
+            world.Destroy(handler->gameObject());
+        };
+        h.OnStepBeginAction = [this](LevelHandler&, StepBase& s) {
+            journal.push_back("Begin " + s.gameObject().name());
+        };
+        h.OnStepEndAction = [this](LevelHandler&, StepBase& s) {
+            journal.push_back("End " + s.gameObject().name());
+        };
+    }
+
+    // Taps through the level; returns the captions tapped.
+    std::vector<std::string> PlayToTheEnd() {
+        std::vector<std::string> tapped;
+        for (int guard = 0; guard < 12; ++guard) {
+            Frame();
+            std::string caption = TapVisibleButton();
+            if (caption.empty()) break;
+            tapped.push_back(caption);
+            if (caption == "NEXT") break;
+        }
+        Frame();
+        return tapped;
+    }
+};
+
+TEST_F(PlaceholderLevelsTest, WoodturningJudgesThePieceWhenTheDecalStepIsDone) {
+    auto& h =
+        *world.Instantiate(MakeWoodturningLevelHandlerTemplate()).GetComponent<WoodturningLevelHandler>();
+    auto pattern = std::make_shared<PatternContructor>(PatternContructor{"vase", {}});
+    world.time().targetFrameRate = 30;
+    Wire(h, [&] {
+        h.indicatedPattern = pattern;
+        h.maxReward = 200;
+    });
+    EXPECT_EQ(world.time().targetFrameRate, 60);
+    EXPECT_EQ(h.canvases.size(), 6u);
+    EXPECT_FLOAT_EQ(h.stepEvaluate->rewardMultiplier, 2.0f);
+    EXPECT_EQ(h.stepCut->textLevel->text, "vase") << "the steps are given the level's target";
+    Frame();
+    auto tapped = PlayToTheEnd();
+    EXPECT_EQ(tapped, (std::vector<std::string>{"DONE", "DONE", "DONE", "DONE", "DONE", "NEXT"}));
+    EXPECT_EQ(journal, (Journal{"End stepCut", "Begin stepSponge", "End stepSponge", "Begin stepSpray",
+                                "End stepSpray", "Begin stepPattern", "End stepPattern", "Begin stepDecal",
+                                "OnEvalute", "End stepDecal", "Begin stepEvaluate", "OnNextLevel"}));
+    EXPECT_EQ(world.Find("WoodturningLevelHandler"), nullptr);
+}
+
+struct BoardCase {
+    const char* name;
+    Template (*make)();
+    Journal expected;
+};
+
+TEST_F(PlaceholderLevelsTest, CarvingAndLaserJudgeWhenTheEvaluationBegins) {
+    const BoardCase cases[] = {
+        {"WoodCarveLevelHandler",
+         MakeWoodCarveLevelHandlerTemplate,
+         {"End stepClean", "Begin stepCut", "End stepCut", "Begin stepSpray", "End stepSpray",
+          "Begin stepEvaluate", "OnEvalute", "OnNextLevel"}},
+        {"WoodLaserLevelHandler",
+         MakeWoodLaserLevelHandlerTemplate,
+         {"End stepCut", "Begin stepSpray", "End stepSpray", "Begin stepEvaluate", "OnEvalute",
+          "OnNextLevel"}},
+    };
+    auto level = std::make_shared<LevelProperty>();
+    level->name = "heart";
+    for (const BoardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject& go = world.Instantiate(c.make());
+        auto* carve = go.GetComponent<WoodCarveLevelHandler>();
+        auto* laser = go.GetComponent<WoodLaserLevelHandler>();
+        ASSERT_TRUE(carve || laser);
+        PlaceholderEvaluateStep* evaluate = nullptr;
+        if (carve) {
+            Wire(*carve, [&] {
+                carve->levelProperty = level;
+                carve->maxReward = 300;
+            });
+            evaluate = carve->stepEvaluate;
+        } else {
+            Wire(*laser, [&] {
+                laser->levelProperty = level;
+                laser->maxReward = 300;
+            });
+            evaluate = laser->stepEvaluate;
+        }
+        EXPECT_FLOAT_EQ(evaluate->rewardMultiplier, 3.0f);
+        Frame();
+        PlayToTheEnd();
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_EQ(world.Find(c.name), nullptr);
+    }
+}
+
+TEST_F(PlaceholderLevelsTest, TheResultShowsTheAccuracyAndTheRewardFromMaxReward) {
+    auto& h = *world.Instantiate(MakeWoodCarveLevelHandlerTemplate()).GetComponent<WoodCarveLevelHandler>();
+    auto level = std::make_shared<LevelProperty>();
+    Wire(h, [&] {
+        h.levelProperty = level;
+        h.maxReward = 300;
+    });
+    h.stepEvaluate->accuracy = 87.4f;
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        TapVisibleButton();
+    }
+    Frame();
+    ASSERT_TRUE(h.stepEvaluate->isShowing());
+    EXPECT_EQ(h.stepEvaluate->textAccuracy->text, "ACCURACY 87%");
+    EXPECT_EQ(h.stepEvaluate->textReward->text, "+262 COINS");
+}
+
+TEST_F(PlaceholderLevelsTest, DecalDoneTwiceInOneFrameJudgesThePieceOnce) {
+    auto& h =
+        *world.Instantiate(MakeWoodturningLevelHandlerTemplate()).GetComponent<WoodturningLevelHandler>();
+    Wire(h, [&] { h.maxReward = 200; });
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+        TapVisibleButton();
+    }
+    Frame();
+    ASSERT_EQ(h.currentStep(), h.stepDecal);
+    h.NextState();
+    h.NextState();  // a repeated callback before the handler has moved on
+    Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnEvalute"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "End stepDecal"), 1);
+    EXPECT_EQ(h.currentStep(), h.stepEvaluate);
+    h.NextState();  // the evaluation is left only through NEXT
+    Frame();
+    EXPECT_EQ(h.currentStep(), h.stepEvaluate);
+}
+
+TEST_F(PlaceholderLevelsTest, ALevelStartedWithoutItsDataIsReportedAndStillPlays) {
+    auto& h = *world.Instantiate(MakeWoodLaserLevelHandlerTemplate()).GetComponent<WoodLaserLevelHandler>();
+    int errors = Log::Count(LogLevel::Error);
+    Wire(h, [&] { h.maxReward = 300; });  // an empty level list gave no level
+    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
+    EXPECT_EQ(PlayToTheEnd(), (std::vector<std::string>{"DONE", "DONE", "NEXT"}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
+}
+
+TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
+    auto& h = *world.Instantiate(MakeWoodLaserLevelHandlerTemplate()).GetComponent<WoodLaserLevelHandler>();
+    auto level = std::make_shared<LevelProperty>();
+    Wire(h, [&] {
+        h.levelProperty = level;
+        h.maxReward = 300;
+    });
+    h.stepEvaluate->OnNext = [&h] {
+        h.NextLevel();
+        h.NextLevel();  // a repeated callback in the same frame
+    };
+    PlayToTheEnd();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
+}
+
+TEST_F(PlaceholderLevelsTest, WoodPaintingStartsItselfAndAnnouncesOnlyTheEvaluation) {
+    GameObject& go = world.Instantiate(MakeWoodPaintLevelHandlerTemplate());
+    auto& h = *go.GetComponent<WoodPaintLevelHandler>();
+    h.OnEvalute = [this] { journal.push_back("OnEvalute"); };
+    WireAfterStart(h);
+    Frame();  // its Start initiates and starts the level
+    ASSERT_TRUE(h.stepColorPaint->isShowing());
+    auto tapped = PlayToTheEnd();
+    EXPECT_EQ(tapped, (std::vector<std::string>{"DONE", "NEXT"}));
+    EXPECT_EQ(journal, (Journal{"End stepColorPaint", "OnEvalute", "OnNextLevel"}));
+}
+
+}  // namespace
+}  // namespace ws

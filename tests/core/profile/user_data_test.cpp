@@ -1,0 +1,359 @@
+#include "core/profile/user_data.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/storage/file_io.h"
+#include "tests/core/profile/profile_fixture.h"
+
+namespace ws {
+namespace {
+
+using UserDataTest = ProfileFixture;
+
+TEST_F(UserDataTest, FirstStartGivesTheStartingProfile) {
+    UserData& u = LoadProfile();
+    EXPECT_TRUE(UserData::IsLoaded());
+    EXPECT_EQ(u.sessionCount, 1);
+    EXPECT_TRUE(u.IsFirstOpen());
+    EXPECT_EQ(u.dayActive, 1);
+    EXPECT_EQ(u.firstOpenDateData, "12/18/2026 00:00:00");
+    EXPECT_EQ(u.dailyBonusTimeData, "12/18/2026 00:00:00") << "the first daily bonus is due at once";
+    EXPECT_EQ(u.GetDailyBonusTime(), (DateTime{2026, 12, 18, 0, 0, 0}));
+    EXPECT_EQ(u.money, 150);
+    EXPECT_EQ(u.woodturningLevel, 1);
+    EXPECT_EQ(u.woodLaserLevel, 1);
+    EXPECT_EQ(u.woodCarveLevel, 1);
+    EXPECT_FALSE(u.woodLaserUnlocked);
+    EXPECT_FALSE(u.woodCarveUnlocked);
+    EXPECT_EQ(u.currentLogId, "log_pine");
+    EXPECT_EQ(u.currentTableId, "table_1");
+    EXPECT_EQ(u.currentLatheId, "lathe_0");
+    EXPECT_EQ(u.currentWoodBoardId, "wood_board_0");
+    EXPECT_EQ(u.currentLaserId, "laser_0");
+    EXPECT_EQ(u.unlockedChiselIds, std::vector<std::string>{"chisel_sqr_big"});
+    EXPECT_EQ(u.unlockedLogIds, std::vector<std::string>{"log_pine"});
+    EXPECT_EQ(u.unlockTableIds, std::vector<std::string>{"table_1"});
+    EXPECT_FALSE(UserData::Load(false)) << "loaded once per run";
+}
+
+TEST_F(UserDataTest, DocumentHasEveryFieldInDeclarationOrder) {
+    UserData& u = LoadProfile();
+    WoodturningProductData& p = u.GetWoodturningProductData("vase");
+    p.edges = {{0.5f, 1.25f}};
+    p.paintTexture = Texture2D::Create(4, 4);
+    ASSERT_TRUE(UserData::Save());
+
+    auto doc = nlohmann::ordered_json::parse(prefs->GetString("user_data"));
+    std::vector<std::string> names;
+    for (auto& [name, value] : doc.items()) names.push_back(name);
+    const std::vector<std::string> expected = {"dailyBonusTimeData",
+                                               "dailyBonusIndex",
+                                               "firstOpenDateData",
+                                               "sessionCount",
+                                               "dayActive",
+                                               "woodturningLevel",
+                                               "startCount",
+                                               "passCount",
+                                               "woodturningCommonOfferIndices",
+                                               "woodturningSpecialOfferIndex",
+                                               "woodLaserLevel",
+                                               "woodCarveLevel",
+                                               "money",
+                                               "woodLaserUnlocked",
+                                               "woodCarveUnlocked",
+                                               "interstitalImpression",
+                                               "rewardedImpression",
+                                               "rated",
+                                               "currentLogId",
+                                               "currentTableId",
+                                               "currentLatheId",
+                                               "currentWoodBoardId",
+                                               "currentLaserId",
+                                               "unlockTableIds",
+                                               "unlockedLogIds",
+                                               "unlockedChiselIds",
+                                               "unlockedPatternIds",
+                                               "unlockedColorIds",
+                                               "unlockedGradientIds",
+                                               "unlockedDecalIds",
+                                               "unlockedWoodBoardIds",
+                                               "unlockedLaserIds",
+                                               "unlockedSprayCanIds",
+                                               "unlockedLatheIds",
+                                               "woodturingProductDatas"};
+    EXPECT_EQ(names, expected);
+    auto product = doc["woodturingProductDatas"][0];
+    EXPECT_EQ(product.dump(),
+              R"({"id":"vase","skinId":"","edges":[{"x":0.5,"y":1.25}],"paintTexture":null})");
+}
+
+TEST_F(UserDataTest, SavedProfileSurvivesARestart) {
+    {
+        UserData& u = LoadProfile();
+        u.money = 4321;
+        u.woodturningLevel = 7;
+        u.woodCarveUnlocked = true;
+        u.woodturningCommonOfferIndices = {3, 1, 4};
+        u.unlockedColorIds = {"red", "oak"};
+        u.SetDailyBonusTime({2026, 12, 19, 9, 15, 0});
+        WoodturningProductData& p = u.GetWoodturningProductData("bowl");
+        p.skinId = "walnut";
+        p.edges = {{0, 1}, {2.5f, -0.125f}};
+        p.paintTexture = Texture2D::Create(2, 2);
+        ASSERT_TRUE(UserData::Save());
+    }
+    Restart();
+    UserData& u = LoadProfile();
+    EXPECT_EQ(u.sessionCount, 2);
+    EXPECT_FALSE(u.IsFirstOpen());
+    EXPECT_EQ(u.money, 4321);
+    EXPECT_EQ(u.woodturningLevel, 7);
+    EXPECT_TRUE(u.woodCarveUnlocked);
+    EXPECT_EQ(u.woodturningCommonOfferIndices, (std::vector<int>{3, 1, 4}));
+    EXPECT_EQ(u.unlockedColorIds, (std::vector<std::string>{"red", "oak"}));
+    EXPECT_EQ(u.GetDailyBonusTime(), (DateTime{2026, 12, 19, 9, 15, 0}));
+    ASSERT_EQ(u.woodturingProductDatas.size(), 1u);
+    const WoodturningProductData& p = u.woodturingProductDatas[0];
+    EXPECT_EQ(p.id, "bowl");
+    EXPECT_EQ(p.skinId, "walnut");
+    EXPECT_EQ(p.edges, (std::vector<Vector2>{{0, 1}, {2.5f, -0.125f}}));
+    EXPECT_EQ(p.paintTexture, nullptr) << "a texture never outlives its run";
+}
+
+// Each call may come at any moment (a level cleared, coins spent): what it saved is on disk.
+TEST_F(UserDataTest, SaveReachesTheFileAtOnce) {
+    LoadProfile().money = 999;
+    ASSERT_TRUE(UserData::Save());
+    Preferences reopened(folder.path);
+    auto doc = nlohmann::json::parse(reopened.GetString("user_data"));
+    EXPECT_EQ(doc["money"], 999);
+}
+
+TEST_F(UserDataTest, SaveBeforeLoadWritesNothing) {
+    EXPECT_FALSE(UserData::Save());
+    EXPECT_FALSE(prefs->HasKey("user_data"));
+    EXPECT_FALSE(FileExists(folder / "prefs.json"));
+}
+
+TEST_F(UserDataTest, ForcedReloadReadsTheStoreAgain) {
+    LoadProfile().money = 10;
+    ASSERT_TRUE(UserData::Save());
+    UserData::current->money = 20;  // not saved
+    EXPECT_FALSE(UserData::Load(false));
+    EXPECT_EQ(UserData::current->money, 20);
+    EXPECT_TRUE(UserData::Load(true));
+    EXPECT_EQ(UserData::current->money, 10);
+    EXPECT_EQ(UserData::current->sessionCount, 2) << "each load counts as a start";
+}
+
+TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
+    struct Case {
+        const char* name;
+        const char* document;
+        bool warns;
+        std::function<void(const UserData&)> check;
+    };
+    const Case cases[] = {
+        {"an older version without woodCarveLevel",
+         R"({"sessionCount":4,"woodturningLevel":9,"woodLaserLevel":3,"money":70})", false,
+         [](const UserData& u) {
+             EXPECT_EQ(u.woodCarveLevel, 1);
+             EXPECT_EQ(u.woodturningLevel, 9);
+             EXPECT_EQ(u.woodLaserLevel, 3);
+             EXPECT_EQ(u.money, 70);
+             EXPECT_EQ(u.sessionCount, 5);
+         }},
+        {"an empty object", "{}", false,
+         [](const UserData& u) {
+             EXPECT_EQ(u.money, 150);
+             EXPECT_EQ(u.sessionCount, 1);
+             EXPECT_EQ(u.currentLogId, "log_pine");
+         }},
+        {"members of a newer version", R"({"money":80,"pets":["cat"],"settings":{"x":1}})", false,
+         [](const UserData& u) { EXPECT_EQ(u.money, 80); }},
+        {"coins as text", R"({"money":"lots","passCount":6})", true,
+         [](const UserData& u) {
+             EXPECT_EQ(u.money, 150);
+             EXPECT_EQ(u.passCount, 6) << "the rest of the document still counts";
+         }},
+        {"a fraction of a level", R"({"woodturningLevel":2.5,"rated":true})", true,
+         [](const UserData& u) {
+             EXPECT_EQ(u.woodturningLevel, 1);
+             EXPECT_TRUE(u.rated);
+         }},
+        {"a flag as a number", R"({"woodLaserUnlocked":1})", true,
+         [](const UserData& u) { EXPECT_FALSE(u.woodLaserUnlocked); }},
+        {"numbers in an id list", R"({"unlockedLogIds":[1,2],"currentLogId":"log_oak"})", true,
+         [](const UserData& u) {
+             EXPECT_EQ(u.unlockedLogIds, std::vector<std::string>{"log_pine"});
+             EXPECT_EQ(u.currentLogId, "log_pine");
+         }},
+        {"an offer list that isn't one", R"({"woodturningCommonOfferIndices":"0,1"})", true,
+         [](const UserData& u) { EXPECT_TRUE(u.woodturningCommonOfferIndices.empty()); }},
+        {"a broken product among good ones",
+         R"({"woodturingProductDatas":[{"id":"a","edges":[{"x":1,"y":2}]},7,{"id":"b","skinId":"oak"}]})",
+         true,
+         [](const UserData& u) {
+             ASSERT_EQ(u.woodturingProductDatas.size(), 2u);
+             EXPECT_EQ(u.woodturingProductDatas[0].edges, (std::vector<Vector2>{{1, 2}}));
+             EXPECT_EQ(u.woodturingProductDatas[1].skinId, "oak");
+         }},
+        {"a product edge with a bad point",
+         R"({"woodturingProductDatas":[{"id":"a","skinId":"oak","edges":[{"x":1,"y":2},{"x":"1"}]}]})", true,
+         [](const UserData& u) {
+             ASSERT_EQ(u.woodturingProductDatas.size(), 1u);
+             EXPECT_TRUE(u.woodturingProductDatas[0].edges.empty());
+             EXPECT_EQ(u.woodturingProductDatas[0].skinId, "oak");
+         }},
+        {"a texture reference from the last run",
+         R"({"woodturingProductDatas":[{"id":"a","paintTexture":{"instanceID":1234}}]})", false,
+         [](const UserData& u) { EXPECT_EQ(u.woodturingProductDatas.at(0).paintTexture, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Store(c.document);
+        int warnings = Log::Count(LogLevel::Warning);
+        int errors = Log::Count(LogLevel::Error);
+        c.check(LoadProfile());
+        EXPECT_EQ(Log::Count(LogLevel::Warning) > warnings, c.warns);
+        EXPECT_EQ(Log::Count(LogLevel::Error), errors) << "nothing here loses the document";
+        EXPECT_FALSE(prefs->HasKey(UserData::kBackupKey));
+    }
+}
+
+TEST_F(UserDataTest, UnreadableDocumentIsKeptAsideNotOverwritten) {
+    for (const char* document : {R"({"money": 5000, "woodturningLevel": )", "[1,2,3]", "\"money\"", "42"}) {
+        SCOPED_TRACE(document);
+        Restart();
+        prefs->DeleteAll();
+        Store(document);
+        int errors = Log::Count(LogLevel::Error);
+
+        UserData& u = LoadProfile();
+        EXPECT_GT(Log::Count(LogLevel::Error), errors);
+        EXPECT_EQ(u.money, 150) << "the player still gets a working profile";
+        EXPECT_EQ(u.sessionCount, 1);
+        u.money = 160;
+        ASSERT_TRUE(UserData::Save());
+
+        Restart();
+        EXPECT_EQ(prefs->GetString(UserData::kBackupKey), document) << "the old text is on disk";
+        EXPECT_EQ(LoadProfile().money, 160) << "the fresh profile was saved over the bad one";
+    }
+}
+
+TEST_F(UserDataTest, SecondUnreadableDocumentDoesNotReplaceTheFirstBackup) {
+    Store("first broken");
+    LoadProfile();
+    ASSERT_TRUE(UserData::Save());
+
+    Restart();
+    Store("second broken");
+    LoadProfile();
+    ASSERT_TRUE(UserData::Save());
+
+    Restart();
+    EXPECT_EQ(prefs->GetString("user_data_backup"), "first broken");
+    EXPECT_EQ(prefs->GetString("user_data_backup_20261218_143000"), "second broken");
+}
+
+TEST_F(UserDataTest, SameUnreadableDocumentIsBackedUpOnce) {
+    // A run killed before it saved leaves the same bad text for the next start.
+    Store("still broken");
+    LoadProfile();
+    Restart();
+    calendar.Advance(60);
+    LoadProfile();
+    EXPECT_EQ(prefs->GetString("user_data_backup"), "still broken");
+    EXPECT_FALSE(prefs->HasKey("user_data_backup_20261218_143100"));
+}
+
+TEST_F(UserDataTest, DayOfPlayCountsCalendarDaysFromTheFirstStart) {
+    struct Case {
+        DateTime firstStart;
+        DateTime laterStart;
+        int dayActive;
+    };
+    for (Case c : {
+             Case{{2026, 12, 18, 23, 59, 0}, {2026, 12, 18, 23, 59, 30}, 1},
+             Case{{2026, 12, 18, 23, 59, 0}, {2026, 12, 19, 0, 1, 0}, 2},
+             Case{{2026, 12, 18, 0, 0, 0}, {2026, 12, 19, 23, 59, 59}, 2},
+             Case{{2026, 12, 18, 23, 59, 0}, {2026, 12, 20, 0, 1, 0}, 3},  // carving opens on day 3
+             Case{{2026, 12, 18, 0, 0, 0}, {2026, 12, 20, 23, 59, 59}, 3},
+             Case{{2026, 12, 31, 12, 0, 0}, {2027, 1, 2, 8, 0, 0}, 3},
+             Case{{2024, 2, 28, 12, 0, 0}, {2024, 3, 1, 8, 0, 0}, 3},
+             Case{{2026, 12, 18, 12, 0, 0}, {2026, 12, 10, 12, 0, 0}, 1},  // the clock was set back
+         }) {
+        SCOPED_TRACE(FormatDateText(c.firstStart) + " then " + FormatDateText(c.laterStart));
+        Restart();
+        prefs->DeleteAll();
+        calendar.Set(c.firstStart);
+        ASSERT_EQ(LoadProfile().dayActive, 1);
+        ASSERT_TRUE(UserData::Save());
+        Restart();
+        calendar.Set(c.laterStart);
+        EXPECT_EQ(LoadProfile().dayActive, c.dayActive);
+    }
+}
+
+TEST_F(UserDataTest, UnreadableDatesFallBackAsTheGameNeeds) {
+    Store(R"({"sessionCount":3,"dayActive":5,"firstOpenDateData":"2026-12-01","dailyBonusTimeData":"soon"})");
+    UserData& u = LoadProfile();
+    EXPECT_EQ(u.dayActive, 5) << "an unreadable first-open date leaves the day of play as it was";
+    EXPECT_EQ(u.firstOpenDateData, "2026-12-01");
+    EXPECT_EQ(u.GetDailyBonusTime(), (DateTime{2026, 12, 18, 0, 0, 0})) << "the bonus becomes due at once";
+    EXPECT_EQ(u.dailyBonusTimeData, "12/18/2026 00:00:00");
+
+    Restart();
+    Store(R"({"sessionCount":3,"firstOpenDateData":""})");
+    EXPECT_EQ(LoadProfile().firstOpenDateData, "12/18/2026 00:00:00")
+        << "a missing first-open date starts today";
+}
+
+TEST_F(UserDataTest, CurrentItemMustBeOneThePlayerHas) {
+    struct Case {
+        const char* document;
+        const char* currentLogId;
+        std::vector<std::string> unlockedLogIds;
+    };
+    for (const Case& c : {
+             Case{R"({"currentLogId":"log_oak","unlockedLogIds":["log_walnut"]})",
+                  "log_pine",
+                  {"log_walnut", "log_pine"}},
+             Case{R"({"currentLogId":"","unlockedLogIds":["log_oak"]})", "log_pine", {"log_oak", "log_pine"}},
+             Case{R"({"currentLogId":"log_oak","unlockedLogIds":["log_oak"]})",
+                  "log_oak",
+                  {"log_oak", "log_pine"}},
+             Case{R"({"currentLogId":"log_pine","unlockedLogIds":["log_pine","log_oak"]})",
+                  "log_pine",
+                  {"log_pine", "log_oak"}},
+         }) {
+        SCOPED_TRACE(c.document);
+        Restart();
+        Store(c.document);
+        UserData& u = LoadProfile();
+        EXPECT_EQ(u.currentLogId, c.currentLogId);
+        EXPECT_EQ(u.unlockedLogIds, c.unlockedLogIds);
+    }
+}
+
+TEST_F(UserDataTest, ProductLookupAddsEachIdOnce) {
+    UserData& u = LoadProfile();
+    WoodturningProductData& first = u.GetWoodturningProductData("vase");
+    first.skinId = "oak";
+    for (int i = 0; i < 100; ++i) u.GetWoodturningProductData("piece_" + std::to_string(i));
+    WoodturningProductData& again = u.GetWoodturningProductData("vase");
+    EXPECT_EQ(&again, &first) << "the record handed out earlier is still the one in the list";
+    EXPECT_EQ(again.skinId, "oak");
+    EXPECT_EQ(u.woodturingProductDatas.size(), 101u);
+    WoodturningProductData& capital = u.GetWoodturningProductData("Vase");
+    EXPECT_EQ(&capital, &u.woodturingProductDatas.back()) << "ids compare exactly";
+}
+
+}  // namespace
+}  // namespace ws

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/ui/text.h"
+#include "engine/version.h"
+#include "screens/setting_view.h"
+#include "services/ads_manager.h"
+#include "services/remote_config_manager.h"
+#include "tests/screens/screen_fixture.h"
+#include "tests/services/service_fixture.h"
+
+namespace ws {
+namespace {
+
+struct SettingViewTest : ScreenFixture {
+    SettingView* view = nullptr;
+    void SetUp() override {
+        AdsManager::Instance(world);
+        view = &MakeSettingView(world, nullptr);
+        view->Show();
+        RunFor(0.5);
+    }
+    ~SettingViewTest() override { RemoteConfigManager::ResetToDefaults(); }
+};
+
+TEST_F(SettingViewTest, EachSwitchFlipsItsSettingIconAndCallback) {
+    struct Case {
+        const char* button;
+        bool* setting;
+        std::function<void(bool)> SettingView::*callback;
+        GameObject* SettingView::*on;
+        GameObject* SettingView::*off;
+    };
+    const Case cases[] = {
+        {"Button Sound", &OptionSetting::soundEnabled, &SettingView::OnSoundChanged,
+         &SettingView::objectSoundEnabled, &SettingView::objectSoundDisabled},
+        {"Button Music", &OptionSetting::musicEnabled, &SettingView::OnMusicChanged,
+         &SettingView::objectMusicEnabled, &SettingView::objectMusicDisabled},
+        {"Button Vibrate", &OptionSetting::vibrateEnabled, &SettingView::OnVibrateChanged,
+         &SettingView::objectVibrateEnabled, &SettingView::objectVibrateDisabled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::optional<bool> reported;
+        int others = 0;
+        view->OnSoundChanged = view->OnMusicChanged = view->OnVibrateChanged = [&](bool) { ++others; };
+        view->*c.callback = [&](bool on) { reported = on; };
+        ASSERT_TRUE(*c.setting);
+        for (bool expected : {false, true}) {
+            ASSERT_TRUE(TapOn(c.button));
+            EXPECT_EQ(*c.setting, expected);
+            EXPECT_EQ(reported, expected);
+            EXPECT_EQ((view->*c.on)->activeSelf(), expected);
+            EXPECT_EQ((view->*c.off)->activeSelf(), !expected);
+        }
+        EXPECT_EQ(others, 0) << "one switch raises only its own callback";
+    }
+}
+
+TEST_F(SettingViewTest, ShowingAgainShowsTheSwitchesAsTheyAre) {
+    view->Hide();
+    OptionSetting::musicEnabled = false;  // flipped elsewhere meanwhile
+    view->Show();
+    EXPECT_FALSE(view->objectMusicEnabled->activeSelf());
+    EXPECT_TRUE(view->objectMusicDisabled->activeSelf());
+    EXPECT_TRUE(view->objectSoundEnabled->activeSelf());
+}
+
+TEST_F(SettingViewTest, VersionLineNamesTheBuildAndGraphics) {
+    EXPECT_EQ(view->textVersion->text,
+              std::string("v") + kGameVersion + "-" + SettingView::kGraphicsInterface);
+}
+
+TEST_F(SettingViewTest, ClosingAsksForAnInterstitialOnlyFromTheRemoteLevel) {
+    struct Case {
+        int woodturningLevel;
+        int threshold;
+        int interstitials;
+    };
+    for (Case c : {Case{1, 2, 0}, Case{2, 2, 1}, Case{5, 1, 1}}) {
+        SCOPED_TRACE(c.woodturningLevel);
+        profile().woodturningLevel = c.woodturningLevel;
+        RemoteConfigManager::levelShowInterOnClosePopup.Value = c.threshold;
+        view->Show();
+        RunFor(0.5);
+        LogCapture log;
+        ASSERT_TRUE(TapOn("Button Close Settings"));
+        EXPECT_FALSE(view->IsShowing());
+        EXPECT_EQ(log.CountStartingWith("Interstitial \"close_settings\""), c.interstitials);
+        if (c.interstitials == 0) {
+            EXPECT_EQ(log.CountStartingWith("Collapsible banner \"close_settings\" asked for in 0.25"), 1);
+        }
+        TapOn("Button Close Settings");
+        EXPECT_EQ(log.CountStartingWith("Interstitial \"close_settings\""), c.interstitials)
+            << "a hidden popup asks for nothing more";
+    }
+}
+
+}  // namespace
+}  // namespace ws

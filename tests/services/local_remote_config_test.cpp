@@ -1,0 +1,106 @@
+#include "services/local_remote_config.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
+#include "services/remote_config_manager.h"
+#include "tests/services/service_fixture.h"
+
+namespace ws {
+namespace {
+
+using R = RemoteConfigManager;
+
+struct LocalRemoteConfigTest : ServiceFixture {
+    TempFolder folder;
+    DataFolder data{folder.path};
+    Preferences prefs{folder.path};
+    std::vector<bool> results;
+
+    // Starts remote configuration on the shipped service over `file` (none when null).
+    void Start(const char* file) {
+        if (file) {
+            ASSERT_TRUE(data.WriteAtomic(LocalRemoteConfig::kFileName, file));
+        }
+        auto& remote = R::Instance(world);
+        remote.SetPreferences(prefs);
+        remote.SetBackend(std::make_unique<LocalRemoteConfig>(remote, &data));
+        remote.OnFetchCompleted = [this](bool fetched) { results.push_back(fetched); };
+        remote.Initialize();
+    }
+};
+
+TEST_F(LocalRemoteConfigTest, TheFileIsTheServerAndBadPartsAreIgnoredWithALine) {
+    struct Case {
+        const char* name;
+        const char* file;  // null: no file
+        float interval;
+        int sessions;
+        std::string rateLevels;
+        int warnings, errors;  // lines about the file, each naming it
+    };
+    for (const Case& c : {
+             Case{"no file", nullptr, 25, 2, "2|5|9|15|25", 0, 0},
+             Case{"good values", R"({"interstitialAd_Interval": 40, "sessionShowInterOnStartLevel": 3,
+                                     "showRateLevelData": "3|6"})",
+                  40, 3, "3|6", 0, 0},
+             Case{"a wrong kind and an unknown key",
+                  R"({"interstitialAd_Interval": "40", "sessionShowInterOnStartLevel": 2.5, "nope": 1,
+                      "showRateLevelData": "3|6"})",
+                  25, 2, "3|6", 3, 0},
+             Case{"not JSON", "{\"interstitialAd_Interval\": 40", 25, 2, "2|5|9|15|25", 1, 1},
+             Case{"not an object", "[40]", 25, 2, "2|5|9|15|25", 1, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        ManualClock runClock;
+        World runWorld(&runClock);
+        TempFolder runFolder;
+        DataFolder runData(runFolder.path);
+        Preferences runPrefs(runFolder.path);
+        if (c.file) {
+            ASSERT_TRUE(runData.WriteAtomic(LocalRemoteConfig::kFileName, c.file));
+        }
+        auto& remote = R::Instance(runWorld);
+        remote.SetPreferences(runPrefs);
+        remote.SetBackend(std::make_unique<LocalRemoteConfig>(remote, &runData));
+        std::vector<bool> got;
+        remote.OnFetchCompleted = [&](bool fetched) { got.push_back(fetched); };
+        int warnings = Log::Count(LogLevel::Warning) + 35;  // the value lines of a fetch
+        int errors = Log::Count(LogLevel::Error);
+        LogCapture log;
+        remote.Initialize();
+        for (int i = 0; i < 20; ++i) {
+            runClock.Advance(0.05);
+            runWorld.Tick();
+        }
+        EXPECT_EQ(got, std::vector<bool>{true}) << "a file is never worse than no answer";
+        EXPECT_EQ(R::interstitialAd_Interval.Value, c.interval);
+        EXPECT_EQ(R::sessionShowInterOnStartLevel.Value, c.sessions);
+        EXPECT_EQ(R::showRateLevelData.Value, c.rateLevels);
+        EXPECT_EQ(Log::Count(LogLevel::Warning) - warnings, c.warnings);
+        EXPECT_EQ(Log::Count(LogLevel::Error) - errors, c.errors);
+        int naming = 0;
+        for (const std::string& line : log.Lines())
+            naming += line.find(LocalRemoteConfig::kFileName) != std::string::npos;
+        EXPECT_EQ(naming, c.warnings + c.errors);
+    }
+}
+
+TEST_F(LocalRemoteConfigTest, AnswersOnALaterFrameAfterItsLatency) {
+    Start(R"({"interstitialAd_Interval": 40})");
+    EXPECT_TRUE(results.empty()) << "never inside the call";
+    RunFor(0.2);
+    EXPECT_TRUE(results.empty());
+    RunFor(0.2);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(prefs.GetFloat("interstitialAd_Interval"), 40);
+}
+
+}  // namespace
+}  // namespace ws
