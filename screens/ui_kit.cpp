@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/button_effect.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -149,7 +150,8 @@ Canvas& MakeCanvas(World& world, Transform* parent, const std::string& name, int
     return canvas;
 }
 
-RectTransform& MakeRect(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size) {
+RectTransform& MakeRect(World& world, Transform* parent, const std::string& name, Vector2 center,
+                        Vector2 size) {
     RectTransform& rt = RectTransform::Of(CreateUIObject(world, name, parent));
     rt.anchoredPosition = center;
     rt.sizeDelta = size;
@@ -196,8 +198,8 @@ UIImage& MakeDimmer(World& world, Transform* parent, Color color) {
     return image;
 }
 
-Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fontSize, Color color, bool bold,
-                TextAnchor alignment) {
+Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fontSize, Color color,
+                bool bold, TextAnchor alignment) {
     RectTransform& rt = MakeStretched(world, parent, "Label");
     Text& label = rt.gameObject().AddComponent<Text>();
     label.text = text;
@@ -225,6 +227,7 @@ Button& MakeButton(World& world, Transform* parent, const std::string& name, Vec
     auto& button = go.AddComponent<Button>();
     button.targetGraphic = &face;
     button.pressedScale = 0.94f;
+    go.AddComponent<ButtonEffect>();  // every button of the game clicks
     Text& label = MakeLabel(world, &rt.transform(), caption, fontSize, Colors::White);
     label.gameObject().SetName("Caption");
     return button;

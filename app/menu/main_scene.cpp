@@ -146,6 +146,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     TransitionImage& fade = MakeTransitionImage(world, nullptr);
     LoadingView& loading = MakeLoadingView(world, nullptr);
     settingsButton.onClick.Add([&settings] { settings.Show(); });
+    settings.OnVibrateChanged = [&vibration](bool) { vibration.Refresh(); };
 
     GameObject& flowGo = world.CreateGameObject("GameFlow");
     auto& flow = flowGo.AddComponent<GameFlow>();

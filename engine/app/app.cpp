@@ -45,6 +45,11 @@ bool App::Init() {
     }
     window_ = GLWindow::Create(options_.window);
     if (!window_) return false;
+#if defined(__SANITIZE_ADDRESS__)
+    // A leak check at exit needs the GL driver still mapped: the driver keeps a few allocations
+    // until it is unloaded, and once unloaded they can no longer be told apart from ours.
+    SDL_GL_LoadLibrary(nullptr);
+#endif
 
     const Clock* clock = nullptr;
     if (options_.fixedDt > 0) {
