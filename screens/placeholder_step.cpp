@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/profile/user_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -71,6 +72,13 @@ void PlaceholderEvaluateStep::Begin() {
     PlaceholderStep::Begin();
 }
 
+void PlaceholderEvaluateStep::PayReward() {
+    if (rewardPaid_ || !UserData::current) return;
+    rewardPaid_ = true;
+    UserData::current->money += reward();
+    UserData::Save();  // earned coins survive a killed process
+}
+
 int PlaceholderEvaluateStep::reward() const {
     return static_cast<int>(std::lround(accuracy * rewardMultiplier));
 }
@@ -106,6 +114,7 @@ PlaceholderEvaluateStep& MakePlaceholderEvaluateStep(World& world, Transform* pa
     step.textReward = &UIKit::MakeLabel(world, &rewardRow.transform(), "", 72, Palette::orange);
     PlaceholderEvaluateStep* self = &step;
     step.buttonDone->onClick.Add([self] {
+        self->PayReward();
         if (self->OnNext) self->OnNext();
     });
     return step;

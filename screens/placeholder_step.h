@@ -56,6 +56,12 @@ public:
     void Begin() override;
 
     int reward() const;
+    // NEXT pays the reward into the profile (and saves it) once, however often it is tapped.
+    void PayReward();
+    bool rewardPaid() const { return rewardPaid_; }
+
+private:
+    bool rewardPaid_ = false;
 };
 
 // Builds a stand-in step on its own object under `parent`, its screen hidden until Begin.

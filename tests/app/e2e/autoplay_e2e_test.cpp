@@ -40,18 +40,19 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         std::vector<std::string> extra;
         const char* levelMember;
         std::vector<std::string> steps;
+        int money;  // what the stand-in result paid, on top of the start
     };
     const Case cases[] = {
         {"woodturning",
          {},
          "woodturningLevel",
-         {"stepCut", "stepSponge", "stepSpray", "stepPattern", "stepDecal", "stepEvaluate"}},
-        {"laser", {"--coins", "2500"}, "woodLaserLevel", {"stepCut", "stepSpray", "stepEvaluate"}},
+         {"stepCut", "stepSponge", "stepSpray", "stepPattern", "stepDecal", "stepEvaluate"}, 150 + 200},
+        {"laser", {"--coins", "2500"}, "woodLaserLevel", {"stepCut", "stepSpray", "stepEvaluate"}, 500 + 300},
         // Carving opens on the third day of play: a first start, then one two days later.
         {"carving",
          {"--now", "2026-12-21T09:00:00"},
          "woodCarveLevel",
-         {"stepClean", "stepCut", "stepSpray", "stepEvaluate"}},
+         {"stepClean", "stepCut", "stepSpray", "stepEvaluate"}, 150 + 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -72,6 +73,7 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         EXPECT_EQ(run.profile[c.levelMember], 2);
         EXPECT_EQ(run.profile["passCount"], 1);
         EXPECT_EQ(run.profile["startCount"], 1);
+        EXPECT_EQ(run.profile["money"], c.money);
     }
 }
 
