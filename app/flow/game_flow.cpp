@@ -273,7 +273,7 @@ void GameFlow::TryToPlayWoodLaser() {
             UserData::Save();  // coins spent must not come back after a crash
             RefreshCash();
             AudioUtils::PlayUnlockCoin();
-            if (buttonSelectModeLaser) buttonSelectModeLaser->SetUnlocked(true);
+            RefreshModeButtons();
         } else if (buttonTryIt && buttonTryIt->IsShowing()) {
             ads.ShowRewardAds(AdPlacements::Placement_TryWoodlaser, play);
         } else {
@@ -455,6 +455,8 @@ std::vector<int> GameFlow::ParseRateLevels(const std::string& text) {
 
 void GameFlow::RefreshModeButtons() {
     if (buttonSelectModeLaser) buttonSelectModeLaser->SetUnlocked(Profile().woodLaserUnlocked);
+    // A bought laser has nothing left to try.
+    if (buttonTryIt) buttonTryIt->gameObject().SetActive(!Profile().woodLaserUnlocked);
     if (buttonSelectModeCarve) buttonSelectModeCarve->SetUnlocked(Profile().woodCarveUnlocked);
 }
 

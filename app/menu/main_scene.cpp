@@ -69,7 +69,8 @@ protected:
 GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame) {
     GameObject& set = world.CreateGameObject("Main Menu Set");
 
-    GameObject& cameraGo = world.CreateGameObject("Game Camera", &set.transform());
+    // The game camera serves the levels too, so it stays out of the set the menu hides.
+    GameObject& cameraGo = world.CreateGameObject("Game Camera");
     cameraGo.tag = "MainCamera";
     cameraGo.transform().SetPosition({0, 0.6f, -9.5f});
     cameraGo.transform().SetEulerAngles({-2, 0, 0});
@@ -101,6 +102,8 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame) {
     Tweens::RotateBy(logPivot.transform(), {360, 0, 0}, 3.0f, Space::World)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental);
+    // Raised so the turning log sits between the title and the workshop buttons.
+    set.transform().SetPosition({0, 1.3f, 0});
     return set;
 }
 
