@@ -29,7 +29,12 @@ struct PointerEvent {
 
 class Input {
 public:
-    void Queue(const PointerEvent& e) { queue_.push_back(e); }
+    void Queue(const PointerEvent& e) {
+        queue_.push_back(e);
+        if (onQueued) onQueued(e);
+    }
+    // Sees every queued event, from the device, a script or a bot alike (the app's --record).
+    std::function<void(const PointerEvent&)> onQueued;
     // Builds this frame's touches from the queued events. A finger that goes down and up within
     // one frame is seen as Began in this frame and Ended in the next, so no tap is lost.
     void BeginFrame(float dt);

@@ -66,6 +66,12 @@ bool App::Init() {
 
     if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
     if (!options_.recordFile.empty()) recording_ = recorder_.Open(options_.recordFile);
+    // Whatever reaches the input is recorded, the autoplay bot's taps included, each on the frame
+    // whose input phase will see it.
+    if (recording_)
+        world_->input().onQueued = [this](const PointerEvent& e) {
+            recorder_.Record(world_->time().frameCount + 1, e, world_->input().screenSize);
+        };
     // Background and termination come through the filter: on a phone the OS may not give the
     // loop another turn before it suspends or kills us, so the save must happen right there.
     SDL_SetEventFilter(&App::EventFilter, this);
@@ -112,7 +118,6 @@ void App::NotifyQuitOnce() {
 
 void App::QueuePointer(const PointerEvent& e) {
     world_->input().Queue(e);
-    if (recording_) recorder_.Record(world_->time().frameCount + 1, e, world_->input().screenSize);
 }
 
 int App::FingerIndex(long long sdlFinger, bool allocate) {

@@ -46,13 +46,15 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         {"woodturning",
          {},
          "woodturningLevel",
-         {"stepCut", "stepSponge", "stepSpray", "stepPattern", "stepDecal", "stepEvaluate"}, 150 + 200},
+         {"stepCut", "stepSponge", "stepSpray", "stepPattern", "stepDecal", "stepEvaluate"},
+         150 + 200},
         {"laser", {"--coins", "2500"}, "woodLaserLevel", {"stepCut", "stepSpray", "stepEvaluate"}, 500 + 300},
         // Carving opens on the third day of play: a first start, then one two days later.
         {"carving",
          {"--now", "2026-12-21T09:00:00"},
          "woodCarveLevel",
-         {"stepClean", "stepCut", "stepSpray", "stepEvaluate"}, 150 + 300},
+         {"stepClean", "stepCut", "stepSpray", "stepEvaluate"},
+         150 + 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -74,6 +76,37 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         EXPECT_EQ(run.profile["passCount"], 1);
         EXPECT_EQ(run.profile["startCount"], 1);
         EXPECT_EQ(run.profile["money"], c.money);
+    }
+}
+
+// The same levels from recorded touches alone (made with --autoplay and --record, replayed on the
+// same seed and fixed step, so every tap lands on the frame and the button it was made for).
+TEST(AutoplayEndToEndTest, RecordedTouchesPlayALevelOfEachMode) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> extra;
+        const char* levelMember;
+    };
+    const Case cases[] = {
+        {"woodturning_level.jsonl", {}, "woodturningLevel"},
+        {"laser_level.jsonl", {"--coins", "2500"}, "woodLaserLevel"},
+        {"carving_level.jsonl", {"--now", "2026-12-21T10:00:00"}, "woodCarveLevel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TempFolder data;
+        if (std::string(c.script).rfind("carving", 0) == 0) {
+            GameRun first = Play(data, {"--seed", "1", "--now", "2026-12-19T10:00:00"}, 5);
+            ASSERT_EQ(first.exitCode, 0);
+        }
+        std::vector<std::string> args = {"--seed", "1", "--input-script",
+                                         std::string(WOODSHOP_TEST_DATA_DIR) + "/input_scripts/" + c.script};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        GameRun run = Play(data, args, 1000);
+        ASSERT_EQ(run.exitCode, 0);
+        ASSERT_TRUE(run.profile.is_object());
+        EXPECT_EQ(run.profile[c.levelMember], 2);
+        EXPECT_EQ(run.profile["passCount"], 1);
     }
 }
 
