@@ -1,6 +1,7 @@
 // woodshop: the game's executable.
 #include "app/command_line.h"
 #include "app/demo/demo_scene.h"
+#include "app/demo/lathe_demo.h"
 #include "app/menu/main_scene.h"
 #include "core/time/wall_clock.h"
 #include "engine/app/app.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     scene.quit = [&app] { app.Quit(); };
     world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
+    world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);
     const std::string first = o.demo.empty() ? kMainScene : o.demo;
     if (!world.LoadScene(first)) {
         Log::Error("No scene named '" + first + "'; starting the main menu");

@@ -1,20 +1,12 @@
 #include "services/ads_manager.h"
 
-#include <charconv>
-
 #include "engine/log.h"
+#include "engine/storage/data_folder.h"
+#include "services/ad_log_text.h"
 #include "services/main_loop.h"
+#include "services/simulated_ad_network.h"
 
 namespace ws {
-namespace {
-
-std::string SecondsText(float seconds) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
-    return std::string(text, end) + " s";
-}
-
-}  // namespace
 
 const char* ToString(InterAdCloseReason reason) {
     switch (reason) {
@@ -32,88 +24,267 @@ const char* ToString(InterAdCloseReason reason) {
     return "?";
 }
 
-void AdsManager::SetNetwork(std::unique_ptr<AdNetwork> network) {
+const char* FormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Interstitial:
+            return "INTERSTITIAL";
+        case AdFormat::Rewarded:
+            return "REWARDED";
+        case AdFormat::AppOpen:
+            return "APP_OPEN";
+    }
+    return "?";
+}
+
+AdsManager::AdsManager() {
+    adaptiveBanner.name = "ADAPTIVE";
+    adaptiveBanner.format = "ADAPTIVE_BANNER";
+    adaptiveBanner.placement = Placement_BannerAdmobAdaptive;
+    collapsibleBanner.name = "COLLAPSIBLE";
+    collapsibleBanner.format = "COLLAPSIBLE_BANNER";
+    collapsibleBanner.loadAsCollapsible = true;
+    collapsibleBanner.hideOnClose = true;
+    collapsibleBanner.reloadOnClose = true;
+    semiAdaptiveBanner.name = "SEMI";
+    semiAdaptiveBanner.format = "ADAPTIVE_BANNER";
+    semiAdaptiveBanner.placement = Placement_BannerAdmobAdaptive;
+    semiAdaptiveBanner.loadAsCollapsible = true;
+    semiAdaptiveBanner.reloadIfNotCollapsible = true;
+    semiAdaptiveBanner.hideOnClose = true;
+    semiAdaptiveBanner.reloadOnClose = true;
+    nativeAdConfigPool.fallbackId = adUnitIds.admobNativeDefault;
+}
+
+void AdsManager::OnInstanceAwake() {
+    pauseHandler_ = world().onApplicationPause.Add([this](bool paused) { OnApplicationPause(paused); });
+}
+
+void AdsManager::OnInstanceDestroy() {
+    world().onApplicationPause.Remove(pauseHandler_);
+    // The networks take their ads off the screen while the world is still whole.
+    nativeHandlers_.clear();
+    preloadedNativeAds.clear();
+    adaptiveBanner.bannerView.reset();
+    collapsibleBanner.bannerView.reset();
+    semiAdaptiveBanner.bannerView.reset();
+    chain_.reset();
+    mediation_.reset();
+}
+
+void AdsManager::SetNetworks(std::unique_ptr<AdNetwork> chain, std::unique_ptr<AdNetwork> mediation) {
     if (initialized_) {
-        Log::Warning("AdsManager: a network set after Initialize would never be started; refused");
+        Log::Warning("AdsManager: networks set after Initialize would never be started; refused");
         return;
     }
-    network_ = std::move(network);
+    chain_ = std::move(chain);
+    mediation_ = std::move(mediation);
 }
+
+void AdsManager::UseSimulatedNetworks() {
+    SimulatedAdConfig config = SimulatedAdConfig::Load(DataFolder::Shared());
+    SetNetworks(std::make_unique<SimulatedAdNetwork>(*this, SimulatedAdNetwork::kChainName, config),
+                std::make_unique<SimulatedAdNetwork>(*this, SimulatedAdNetwork::kMediationName, config));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
 
 void AdsManager::Initialize(std::function<void()> OnNetworkInitialized) {
     if (initialized_) {
         Log::Info("AdsManager: already initialised");
         return;
     }
+    if (!chain_ && !mediation_ && DataFolder::Shared().ok()) UseSimulatedNetworks();
     initialized_ = true;
     Log::Info("AdsManager initialised at " +
-              SecondsText(static_cast<float>(world().time().realtimeSinceStartup())));
-    if (network_) network_->Initialize();
+              ad_log::Seconds(static_cast<float>(world().time().realtimeSinceStartup())));
+    LockInterstitials(kStartUpInterLockSeconds);
+    if (mediation_)
+        mediation_->Initialize([this] { OnMediationReady(); });
+    else if (chain_)
+        OnMediationReady();
     if (OnNetworkInitialized) ExecuteOnAdMobReady(std::move(OnNetworkInitialized));
+}
+
+void AdsManager::OnMediationReady() {
+    if (mediationReady_) return;
+    mediationReady_ = true;
+    if (mediation_) Log::Info("Mediation network initialised");
+    LoadAppOpenAd();
+    if (chain_)
+        chain_->Initialize([this] {
+            if (chainReady_) return;
+            chainReady_ = true;
+            Log::Info("Chain network initialised");
+        });
+}
+
+bool AdsManager::IsMediationInitialized() const {
+    return mediation_ ? mediationReady_ : initialized_;
+}
+
+void AdsManager::SetAdsEnabled(bool enabled) {
+    adsEnabled = enabled;
+    ApplyBannerVisibility();
 }
 
 void AdsManager::SetBannerVisibility(bool visible) {
     isShowingBanner += visible ? 1 : -1;
+    ApplyBannerVisibility();
     OnBannerVisibilityUpdated(isShowingBanner);
 }
 
-void AdsManager::ShowInterAds(const std::string& placement, ClosedEvent closedEvent) {
-    // Each request is answered through its own callback, so a second one can never take the place
-    // of another still waiting.
-    InterAdCloseReason reason = adsEnabled ? InterAdCloseReason::Unloaded : InterAdCloseReason::None;
-    Log::Info("Interstitial \"" + placement + "\" not shown: " + ToString(reason));
-    if (closedEvent) closedEvent(reason);
-}
-
-void AdsManager::ShowRewardAds(const std::string& placement, std::function<void()> /*succeededEvent*/) {
-    bool online = !internetReachable || internetReachable();
-    Log::Info("Rewarded \"" + placement + "\" not ready" + (online ? ": still loading" : ": no internet"));
-    if (online)
-        OnRewardedAdsNotReadyCauseLoading();
-    else
-        OnRewardedAdsNotReadyCauseNoInternet();
-}
-
-bool AdsManager::ShowCollapsibleBanner(const std::string& placement, float delayTime) {
-    Log::Info("Collapsible banner \"" + placement + "\" asked for in " + SecondsText(delayTime) +
-              ": no banner loaded");
-    return false;
-}
-
 void AdsManager::ExecuteOnAdMobReady(std::function<void()> action) {
-    if (!network_) {
-        Log::Info("AdsManager: no advertising network, so what waits for one never runs");
+    if (!chain_) {
+        Log::Info("AdsManager: no chain network, so what waits for one never runs");
         return;
     }
     RunWhen(
-        *this, [this] { return network_ && network_->IsInitialized(); }, std::move(action));
+        *this, [this] { return chainReady_; }, std::move(action));
 }
 
-void AdsManager::UseAdMobAdaptiveBanner(const std::string& ids, float reloadDelayed) {
-    ConfigureIdChain(AdIdChainSlot::AdaptiveBanner, ids, reloadDelayed);
+void AdsManager::OnApplicationPause(bool paused) {
+    if (paused)
+        appopenAdsPlacement = Placement_AppOpenAppPaused;
+    else
+        ShowAppOpenAds();
 }
-void AdsManager::UseAdmobCollapsibleBanner(const std::string& ids, float reloadDelayed) {
-    ConfigureIdChain(AdIdChainSlot::CollapsibleBanner, ids, reloadDelayed);
+
+// ---------------------------------------------------------------------------------------------
+// Loading with fallback and back-off
+
+AdsManager::FormatSlots AdsManager::Slots(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded:
+            return {format, admobIdChainReward, shouldLoadAdmobRewardAd, rewardRetryAttempt,
+                    adUnitIds.rewarded};
+        case AdFormat::AppOpen:
+            return {format, admobIdChainAppOpen, shouldLoadAdmobAppOpenAd, appOpenRetryAttemp,
+                    adUnitIds.appOpen};
+        case AdFormat::Interstitial:
+            break;
+    }
+    return {format, admobIdChainInter, shouldLoadAdmobInterAd, interRetryAttempt, adUnitIds.interstitial};
 }
-void AdsManager::UseAdmobSemiAdaptiveBanner(const std::string& ids, float reloadDelayed) {
-    ConfigureIdChain(AdIdChainSlot::SemiAdaptiveBanner, ids, reloadDelayed);
-}
+
 void AdsManager::SetAdmobAppOpenIdChain(const std::string& ids, float reloadDelayed) {
-    ConfigureIdChain(AdIdChainSlot::AppOpen, ids, reloadDelayed);
+    SetIdChain(AdFormat::AppOpen, ids, reloadDelayed);
 }
 void AdsManager::SetAdmobInterIdChain(const std::string& ids, float reloadDelayed) {
-    ConfigureIdChain(AdIdChainSlot::Interstitial, ids, reloadDelayed);
+    SetIdChain(AdFormat::Interstitial, ids, reloadDelayed);
 }
 void AdsManager::SetAdmobRewardIdChain(const std::string& ids, float reloadDelayed) {
-    ConfigureIdChain(AdIdChainSlot::Rewarded, ids, reloadDelayed);
+    SetIdChain(AdFormat::Rewarded, ids, reloadDelayed);
 }
 
-void AdsManager::ConfigureIdChain(AdIdChainSlot slot, const std::string& ids, float reloadDelayed) {
-    if (network_) network_->ConfigureIdChain(slot, ids, reloadDelayed);
+void AdsManager::SetIdChain(AdFormat format, const std::string& ids, float reloadDelayed) {
+    FormatSlots s = Slots(format);
+    s.chain = MakeIdChain(ids, "", reloadDelayed);
+    s.shouldLoadChain = s.chain.has_value();
+    if (s.chain) Log::Info(std::string(ad_log::Title(format)) + " id chain: " + ids);
 }
 
-void AdsManager::Load(AdFormat format) {
-    if (network_) network_->Load(format);
+void AdsManager::LoadFullScreen(AdFormat format) {
+    FormatSlots s = Slots(format);
+    FormatLoad& load = LoadOf(format);
+    if (load.loading) return;  // its answer is on the way
+    const bool chain = s.chain && s.shouldLoadChain && chain_ && chainReady_;
+    AdNetwork* network = chain ? chain_.get() : mediationReady_ ? mediation_.get() : nullptr;
+    if (!network) return;
+    const std::string unit = chain ? s.chain->GetId() : s.mediationUnit;
+    load.loading = true;
+    ++load.generation;
+    if (format == AdFormat::Rewarded) rewardedAdsRequestState = RewardedAdsRequestState::Requested;
+    network->LoadFullScreen(format, unit, [this, format, chain, unit](bool loaded, const std::string& error) {
+        if (loaded) LoadOf(format).unitId[chain] = unit;
+        OnLoadResult(format, chain, loaded, error);
+    });
+}
+
+void AdsManager::RetryLoad(AdFormat format, float seconds) {
+    int generation = LoadOf(format).generation;
+    RunAfterRealSeconds(*this, seconds, [this, format, generation] {
+        if (LoadOf(format).generation == generation) LoadFullScreen(format);
+    });
+}
+
+void AdsManager::OnLoadResult(AdFormat format, bool chain, bool loaded, const std::string& error) {
+    FormatSlots s = Slots(format);
+    FormatLoad& load = LoadOf(format);
+    load.loading = false;
+    if (loaded) {
+        s.retryAttempt = 0;
+        if (chain && s.chain) s.chain->Reset();
+        load.loadedAt[chain] = Now();
+        Log::Info(std::string(ad_log::Title(format)) + " ad loaded from the " + ad_log::Network(chain));
+        if (format == AdFormat::Rewarded) {
+            rewardedAdsRequestState = RewardedAdsRequestState::Succeeded;
+            OnRewardedAdStateChanged(true);
+        }
+        return;
+    }
+    if (format == AdFormat::Rewarded) rewardedAdsRequestState = RewardedAdsRequestState::Failed;
+    float delay;
+    if (chain && s.chain && !s.chain->IsBottom()) {
+        s.chain->Next();
+        delay = s.chain->reloadDelayed;
+    } else if (chain) {
+        // The whole chain failed: the mediation network gets the next try.
+        s.shouldLoadChain = false;
+        if (s.chain) s.chain->Reset();
+        delay = BackoffSeconds(s.retryAttempt);
+    } else {
+        s.shouldLoadChain = true;
+        if (s.chain) s.chain->Reset();
+        delay = BackoffSeconds(++s.retryAttempt);
+    }
+    Log::Info(std::string(ad_log::Title(format)) + " ad failed to load from the " + ad_log::Network(chain) +
+              " (" + error + "); next try in " + ad_log::Seconds(delay));
+    RetryLoad(format, delay);
+}
+
+AdNetwork* AdsManager::LoadedNetwork(AdFormat format, bool* chain) const {
+    if (chain_ && chainReady_ && chain_->IsLoaded(format)) {
+        *chain = true;
+        return chain_.get();
+    }
+    if (mediation_ && mediationReady_ && mediation_->IsLoaded(format)) {
+        *chain = false;
+        return mediation_.get();
+    }
+    return nullptr;
+}
+
+bool AdsManager::IsInterAdsAvailable() const {
+    bool chain;
+    return LoadedNetwork(AdFormat::Interstitial, &chain) != nullptr;
+}
+
+bool AdsManager::IsRewardAdsAvailable() const {
+    bool chain;
+    return LoadedNetwork(AdFormat::Rewarded, &chain) != nullptr;
+}
+
+bool AdsManager::IsAppOpenAdsAvailable() const {
+    bool chain;
+    return LoadedNetwork(AdFormat::AppOpen, &chain) != nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locks
+
+void AdsManager::LockInterstitials(float seconds) {
+    ++interAdsIntervalCompleted;
+    RunAfterRealSeconds(*this, seconds, [this] { --interAdsIntervalCompleted; });
+}
+
+void AdsManager::LockAppOpen(float gameSeconds) {
+    ++blockAppOpenAd;
+    RunAfterGameSeconds(*this, gameSeconds, [this] { --blockAppOpenAd; });
+}
+
+bool AdsManager::IsFresh(bool chain) const {
+    return Now() - loads_[static_cast<int>(AdFormat::AppOpen)].loadedAt[chain] < kAppOpenMaxAge;
 }
 
 }  // namespace ws

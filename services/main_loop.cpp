@@ -13,6 +13,11 @@ Sequence RunAfter(float seconds, std::function<void()> action) {
     if (action) action();
 }
 
+Sequence RunAfterGame(float seconds, std::function<void()> action) {
+    co_await WaitSeconds(seconds);
+    if (action) action();
+}
+
 Sequence RunOnceReady(std::function<bool()> ready, std::function<void()> action) {
     co_await WaitUntil(std::move(ready));
     if (action) action();
@@ -26,6 +31,10 @@ void RunOnMainLoop(Component& owner, std::function<void()> action) {
 
 void RunAfterRealSeconds(Component& owner, float seconds, std::function<void()> action) {
     StartSequence(owner, RunAfter(seconds, std::move(action)));
+}
+
+void RunAfterGameSeconds(Component& owner, float seconds, std::function<void()> action) {
+    StartSequence(owner, RunAfterGame(seconds, std::move(action)));
 }
 
 void RunWhen(Component& owner, std::function<bool()> ready, std::function<void()> action) {

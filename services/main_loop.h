@@ -13,6 +13,8 @@ class Component;
 void RunOnMainLoop(Component& owner, std::function<void()> action);
 // After `seconds` of real (unscaled) time, so it also runs while the game is paused; 0 is next frame.
 void RunAfterRealSeconds(Component& owner, float seconds, std::function<void()> action);
+// After `seconds` of game time: stretched by the time scale, frozen while the game is paused.
+void RunAfterGameSeconds(Component& owner, float seconds, std::function<void()> action);
 // On the first frame, from the next one on, at which `ready` holds; it is asked once a frame.
 void RunWhen(Component& owner, std::function<bool()> ready, std::function<void()> action);
 

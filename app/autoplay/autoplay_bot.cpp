@@ -41,6 +41,9 @@ void AutoplayBot::Update() {
         --wait_;
         return;
     }
+    // What a player clears out of the way first: a test ad once it may be closed (a rewarded one
+    // only after it has paid), an opened banner, the rating popup.
+    if (TapFirst({"Button Close Ad", "Button Collapse Banner", "Button Later"})) return;
     if (inLevel_)
         InLevel();
     else

@@ -9,6 +9,10 @@
 #include "core/audio/audio_variant_group.h"
 #include "core/audio/game_sounds.h"
 #include "core/audio/master_audio.h"
+#include "core/catalogue/assets_data_cache.h"
+#include "core/catalogue/catalogue_loader.h"
+#include "core/catalogue/item_data_collection.h"
+#include "core/game_utils.h"
 #include "core/level/collection_loader.h"
 #include "core/profile/serialize_event_handler.h"
 #include "core/profile/user_data.h"
@@ -118,6 +122,11 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
 
     world.CreateGameObject("SerializeEventHandler").AddComponent<SerializeEventHandler>();
 
+    // The catalogue of looks and tools, read once; it survives scene loads with its proxy.
+    std::shared_ptr<ItemDataCollection> catalogue = LoadItemDataCollection(options.assetsDir + "/catalogue");
+    ItemDataCollectionProxy::Instance(world).itemDataCollection = catalogue;
+    AssetsDataCache::Instance(world).Fill(*catalogue);
+
     Camera* cameraGame = nullptr;
     GameObject& set = BuildWorkshopSet(world, cameraGame);
 
@@ -140,6 +149,10 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
                                                Vector2(140, 140), Palette::wood, "\u2699", 84);
     ButtonVibration& vibration = MakeButtonVibration(world, hudRoot, Vector2(-280, 860));
     CashInfoView& cash = MakeCashInfoView(world, hudRoot);
+    // Looked up at each use: the counter goes with its scene, the hook stays.
+    GameUtils::cashInfoUpdater = [&world] {
+        if (CashInfoView* counter = CashInfoView::Current(world)) counter->UpdateCash();
+    };
 
     // --- popups, above the levels' screens
     WoodturningOfferView& offers = MakeWoodturningOfferView(world, nullptr);

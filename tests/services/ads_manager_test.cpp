@@ -7,26 +7,11 @@
 #include <vector>
 
 #include "services/remote_config_manager.h"
+#include "tests/services/scripted_ad_network.h"
 #include "tests/services/service_fixture.h"
 
 namespace ws {
 namespace {
-
-// A network that becomes ready when the test says so and notes what it was asked.
-class FakeNetwork : public AdNetwork {
-public:
-    bool started = false;
-    bool ready = false;
-    std::vector<AdFormat> loads;
-    std::vector<std::string> chains;  // "slot:ids@delay"
-
-    void Initialize() override { started = true; }
-    bool IsInitialized() const override { return ready; }
-    void Load(AdFormat format) override { loads.push_back(format); }
-    void ConfigureIdChain(AdIdChainSlot slot, const std::string& ids, float delay) override {
-        chains.push_back(std::to_string(static_cast<int>(slot)) + ":" + ids + "@" + std::to_string(delay));
-    }
-};
 
 struct AdsManagerTest : ServiceFixture {
     AdsManager& ads = AdsManager::Instance(world);
@@ -119,35 +104,43 @@ TEST_F(AdsManagerTest, BannerVisibilityCounts) {
     EXPECT_EQ(ads.isShowingBanner, 0);
 }
 
-TEST_F(AdsManagerTest, WhatWaitsForTheNetworkRunsOnTheFrameAfterItIsReady) {
-    auto owned = std::make_unique<FakeNetwork>();
-    FakeNetwork& network = *owned;
-    ads.SetNetwork(std::move(owned));
-    EXPECT_FALSE(ads.IsMediationInitialized());
+TEST_F(AdsManagerTest, WhatWaitsForTheChainNetworkRunsOnTheFrameAfterItIsReady) {
+    auto chainOwned = std::make_unique<ScriptedAdNetwork>("chain", world.time(), false);
+    auto mediationOwned = std::make_unique<ScriptedAdNetwork>("mediation", world.time(), false);
+    ScriptedAdNetwork& chain = *chainOwned;
+    ScriptedAdNetwork& mediation = *mediationOwned;
+    ads.SetNetworks(std::move(chainOwned), std::move(mediationOwned));
     int initialized = 0, applied = 0;
     ads.Initialize([&] { ++initialized; });
-    EXPECT_TRUE(ads.IsMediationInitialized());
-    EXPECT_TRUE(network.started);
+    EXPECT_TRUE(mediation.started);
+    EXPECT_FALSE(chain.started) << "the chain network starts once the mediation network has";
+    EXPECT_FALSE(ads.IsMediationInitialized());
     ads.ExecuteOnAdMobReady([&] {
         ++applied;
         ads.SetAdmobInterIdChain("a|b,c", 0.3f);
         ads.LoadInterAd();
     });
     RunFor(1);
-    EXPECT_EQ(initialized + applied, 0) << "the network isn't ready";
-    network.ready = true;
+    mediation.ReportReady();
+    EXPECT_TRUE(ads.IsMediationInitialized());
+    EXPECT_TRUE(chain.started);
+    ASSERT_EQ(mediation.loads.size(), 1u);
+    EXPECT_EQ(mediation.loads[0].format, AdFormat::AppOpen) << "app-open ads load first";
+    RunFor(1);
+    EXPECT_EQ(initialized + applied, 0) << "the chain network isn't ready";
+    chain.ReportReady();
     ads.ExecuteOnAdMobReady([&] { ++applied; });
     EXPECT_EQ(applied, 0) << "on the main loop, not inside the call";
     Frame();
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(applied, 2);
-    EXPECT_EQ(network.chains, std::vector<std::string>{"4:a|b,c@0.300000"});
-    EXPECT_EQ(network.loads, std::vector<AdFormat>{AdFormat::Interstitial});
+    ASSERT_EQ(chain.loads.size(), 1u);
+    EXPECT_EQ(chain.loads[0].unitId, "c") << "the chain is tried from its end";
     RunFor(1);
     EXPECT_EQ(initialized + applied, 3) << "once each";
 
-    ads.SetNetwork(std::make_unique<FakeNetwork>());
-    EXPECT_EQ(ads.network(), &network) << "a network after Initialize is refused";
+    ads.SetNetworks(nullptr, nullptr);
+    EXPECT_EQ(ads.chainNetwork(), &chain) << "networks after Initialize are refused";
 }
 
 TEST_F(AdsManagerTest, WithNoNetworkWhatWaitsForOneNeverRuns) {
@@ -199,8 +192,7 @@ TEST_F(AdsManagerTest, TheInterstitialHelperAsksForABannerWhenTheLevelAllows) {
             ++engageAsked;
             return c.engageOpens;
         };
-        const std::string bannerLine =
-            "Collapsible banner \"close_shop\" asked for in 0.15 s: no banner loaded";
+        const std::string bannerLine = "Collapsible banner \"close_shop\" asked for in 0.15 s";
         int closed = 0;
         int bannersBeforeClosedAction = -1;
         AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
 #include "tests/app/e2e/game_process.h"
@@ -27,6 +28,11 @@ GameRun Play(const TempFolder& data, std::vector<std::string> args, int frames =
     run.stats = ReadJsonFile(stats);
     run.profile = ReadProfile(data.path);
     return run;
+}
+
+// The simulated ad networks fill nothing: no test ad or banner comes between the taps.
+void NoAdsFill(const TempFolder& data) {
+    std::ofstream(data / "ads_simulation.json") << R"({"fillRate": 0})";
 }
 
 std::vector<std::string> PlayedSteps(const nlohmann::json& stats, size_t level) {
@@ -95,6 +101,7 @@ TEST(AutoplayEndToEndTest, RecordedTouchesPlayALevelOfEachMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         TempFolder data;
+        NoAdsFill(data);  // the scripts were recorded with nothing on screen but the game
         if (std::string(c.script).rfind("carving", 0) == 0) {
             GameRun first = Play(data, {"--seed", "1", "--now", "2026-12-19T10:00:00"}, 5);
             ASSERT_EQ(first.exitCode, 0);
@@ -110,8 +117,23 @@ TEST(AutoplayEndToEndTest, RecordedTouchesPlayALevelOfEachMode) {
     }
 }
 
-TEST(AutoplayEndToEndTest, LaserWithoutCoinsStopsWithAReason) {
+// Without the coins, the laser is tried through a rewarded ad watched to its end; the mode stays
+// locked. With no ad to be had, the bot stops and says why.
+TEST(AutoplayEndToEndTest, LaserWithoutCoinsIsTriedThroughARewardedAd) {
     TempFolder data;
+    GameRun run = Play(data, {"--autoplay", "laser", "--levels", "1"});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.stats["levels"].size(), 1u) << run.stats.dump();
+    ASSERT_TRUE(run.profile.is_object());
+    EXPECT_EQ(run.profile["woodLaserLevel"], 2);
+    EXPECT_EQ(run.profile["woodLaserUnlocked"], false);
+    EXPECT_EQ(run.profile["rewardedImpression"], 1);
+    EXPECT_EQ(run.profile["money"], 150 + 300);
+}
+
+TEST(AutoplayEndToEndTest, LaserWithoutCoinsOrAdsStopsWithAReason) {
+    TempFolder data;
+    NoAdsFill(data);
     GameRun run = Play(data, {"--autoplay", "laser", "--levels", "1"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.stats["levels"].empty());

@@ -1,0 +1,22 @@
+#pragma once
+// The one touch front of every tool: the tools read touches through here, and a screen that must
+// not be drawn on (a popup, a finished step) switches it off.
+#include "engine/input.h"
+
+namespace ws {
+
+class TouchUtility {
+public:
+    static bool Enabled() { return enabled_; }
+    static void SetEnabled(bool on) { enabled_ = on; }
+
+    static int TouchCount(const Input& input) { return input.touchCount(); }
+    static const Touch& GetTouch(const Input& input, int index) { return input.GetTouch(index); }
+    // Whether that finger is over a button or panel, whose touches are not the tool's.
+    static bool TouchedUI(const Input& input, int fingerId) { return input.TouchedUI(fingerId); }
+
+private:
+    static inline bool enabled_ = true;
+};
+
+}  // namespace ws

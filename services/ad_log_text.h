@@ -1,0 +1,33 @@
+#pragma once
+// How the advertising layer writes times, formats and networks in its log lines.
+#include <charconv>
+#include <string>
+
+#include "services/ad_network.h"
+
+namespace ws::ad_log {
+
+// 0.25 -> "0.25 s".
+inline std::string Seconds(float seconds) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
+    return std::string(text, end) + " s";
+}
+
+inline const char* Title(AdFormat format) {
+    switch (format) {
+        case AdFormat::Interstitial:
+            return "Interstitial";
+        case AdFormat::Rewarded:
+            return "Rewarded";
+        case AdFormat::AppOpen:
+            return "App-open";
+    }
+    return "?";
+}
+
+inline const char* Network(bool chain) {
+    return chain ? "chain network" : "mediation network";
+}
+
+}  // namespace ws::ad_log

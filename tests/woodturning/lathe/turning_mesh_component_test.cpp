@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/world.h"
+#include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/profile/wood_shape_controller.h"
+
+namespace ws {
+namespace {
+
+// The log placed off its local origin, as a scene may place it: the mesh on its filter follows
+// every profile change and keeps the blank's true size.
+TEST(TurningMeshComponentTest, FollowsTheProfileOfALogOffItsOrigin) {
+    ManualClock clock;
+    World world(&clock);
+    GameObject& log = world.CreateGameObject("Log");
+    log.transform().SetLocalPosition({0.3f, 0.25f, 0});
+    auto& wood = log.AddComponent<WoodShapeController>();
+    wood.Configure(2, 0.5f, 16);
+    auto& builder = log.AddComponent<TurningMeshBuilder>();
+    builder.Initiate();
+    wood.InitOrResetState();
+
+    auto* filter = log.GetComponent<MeshFilter>();
+    ASSERT_TRUE(filter && filter->mesh);
+    EXPECT_EQ(filter->mesh, builder.mesh);
+    const Mesh& mesh = *filter->mesh;
+    const size_t m = wood.Edge().size();
+    ASSERT_GE(m, 2u);
+    EXPECT_EQ(mesh.positions.size(), m * 17 + 2 * 18);
+    float maxRadius = 0, minX = 1e9f, maxX = -1e9f;
+    for (const Vector3& p : mesh.positions) {
+        maxRadius = std::max(maxRadius, std::hypot(p.y, p.z));
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    }
+    EXPECT_NEAR(maxRadius, 0.5f, 1e-4f);
+    EXPECT_NEAR(minX, -1, 1e-4f);
+    EXPECT_NEAR(maxX, 1, 1e-4f);
+
+    // Writing the edge (a restored or loaded shape) rebuilds the mesh too.
+    wood.SetEdge(std::vector<Vector2>{{-0.7f, 0.1f - 0.25f}, {1.3f, 0.2f - 0.25f}});
+    EXPECT_EQ(mesh.positions.size(), 2u * 17 + 2 * 18);
+    EXPECT_NEAR(std::hypot(mesh.positions[17].y, mesh.positions[17].z), 0.2f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace ws

@@ -1,0 +1,51 @@
+#include "woodturning/lathe/turning_mesh_builder.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "geometry/polygon/sin_cos_table.h"
+#include "woodturning/profile/wood_shape_controller.h"
+
+namespace ws {
+
+void TurningMeshBuilder::Initiate() {
+    Unsubscribe();
+    controller = GetComponent<WoodShapeController>();
+    if (!controller) {
+        Log::Error("TurningMeshBuilder on '" + gameObject().name() +
+                   "' has no WoodShapeController beside it");
+        return;
+    }
+    width = controller->Width();
+    height = controller->Height();
+    circumferenceSegmentCount = controller->CircumferenceSegmentCount();
+    controllerLife_ = controller->lifeToken();
+    subscription_ = controller->ShapeUpdateEvent.Add([this] { UpdateMesh(); });
+
+    mesh = std::make_shared<Mesh>();
+    MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter) filter = &gameObject().AddComponent<MeshFilter>();
+    filter->mesh = mesh;
+    SinCosTable::Calculate(circumferenceSegmentCount);
+}
+
+void TurningMeshBuilder::UpdateMesh() {
+    if (!controller || !mesh || controllerLife_.expired()) return;
+    Vector3 local = transform().localPosition();
+    BuildMesh(*mesh, controller->Edge(), {local.x, local.y}, width, height, circumferenceSegmentCount);
+}
+
+void TurningMeshBuilder::Unsubscribe() {
+    if (subscription_ && controller && !controllerLife_.expired())
+        controller->ShapeUpdateEvent.Remove(subscription_);
+    subscription_ = 0;
+}
+
+void TurningMeshBuilder::OnDestroy() {
+    Unsubscribe();
+}
+
+}  // namespace ws

@@ -1,0 +1,64 @@
+#pragma once
+// The turned log on screen: the profile edge swept around the lathe axis into a closed mesh with
+// two end caps, rebuilt every time the edge changes. Its texture layout is fixed, because the
+// spray, pattern and decal steps paint into the log's texture in that space:
+//
+//   turned surface   u 0.1 .. 0.9 along the axis (0.8 per blank-log length, from the first edge
+//                    point), v 0 .. 0.8 once round the ring
+//   left end face    disc of radius 0.09 around (0.1, 0.9), polar by ring angle
+//   right end face   disc of radius 0.09 around (0.9, 0.9)
+//
+// The second texture set carries the remaining radius as a fraction of the blank's in y (1 on
+// untouched wood, less where it was cut), for shaders that darken fresh cuts.
+#include <memory>
+#include <span>
+
+#include "engine/component.h"
+#include "engine/math/math.h"
+
+namespace ws {
+
+class Mesh;
+class WoodShapeController;
+
+// The side normal of one edge point, in (axis, radial) components.
+struct EdgeVertexProp {
+    Vector2 baseNormal{0};
+    int edgeIndex = 0;
+};
+
+class TurningMeshBuilder : public Component {
+public:
+    WoodShapeController* controller = nullptr;
+    std::shared_ptr<Mesh> mesh;
+    float width = 1;   // blank log length
+    float height = 1;  // blank log radius
+    int circumferenceSegmentCount = 50;
+
+    // Finds the profile on this object, takes the blank's sizes from it, puts a fresh mesh on the
+    // mesh filter and rebuilds it whenever the profile changes.
+    void Initiate();
+    void UpdateMesh();
+
+    // Refills `mesh` from `edge` (the profile's edge in mirrored form) for a log whose local
+    // position is `basePos`. The edge lives in profile space, where the lathe axis is the line
+    // y = -basePos.y, so an edge point's radius is edge.y + basePos.y wherever the log stands.
+    // Fewer than 2 points leave the mesh empty. m edge points and n segments give m(n + 1) +
+    // 2(n + 2) vertices and 6mn indices; the arrays keep their capacity from one rebuild to the next.
+    static void BuildMesh(Mesh& mesh, std::span<const Vector2> edge, Vector2 basePos, float width,
+                          float height, int circumferenceSegmentCount);
+    // Normals point away from the axis for an edge running towards +x; the end points take the
+    // normalised normal of their one segment, the others the (unnormalised) one of their neighbours.
+    static EdgeVertexProp EdgeProp(std::span<const Vector2> edge, int k);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Unsubscribe();
+
+    int subscription_ = 0;
+    LifeToken controllerLife_;
+};
+
+}  // namespace ws

@@ -1,0 +1,34 @@
+#pragma once
+// The top view of the piece shown while cutting: the profile edge and its mirror image across
+// the lathe axis, filled as one flat strip in the x-y plane.
+#include <memory>
+#include <span>
+
+#include "engine/component.h"
+#include "engine/math/math.h"
+
+namespace ws {
+
+class Mesh;
+class WoodShapeController;
+
+class TurningMeshProjectionBuilder : public Component {
+public:
+    WoodShapeController* controller = nullptr;  // scene reference
+    std::shared_ptr<Mesh> mesh;
+
+    void UpdateMesh();
+    // Two vertices per edge point, above and below the axis (the axis of an edge in profile space
+    // is y = -logPosition.y); fewer than 2 points leave the mesh empty.
+    static void BuildProjection(Mesh& mesh, std::span<const Vector2> edge, Vector2 logPosition);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    int subscription_ = 0;
+    LifeToken controllerLife_;
+};
+
+}  // namespace ws
