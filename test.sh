@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWOODSHOP_SANITIZE=ON -DWOODSHOP_WERROR=ON >/dev/null
+# Line tables only (-g1): enough for the sanitizers' stack traces, and the build is quicker.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DWOODSHOP_SANITIZE=ON \
+  -DWOODSHOP_WERROR=ON >/dev/null
 cmake --build build-test
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Leaks are checked, except the GL driver's and SDL's own, which live until exit.
