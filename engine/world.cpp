@@ -177,6 +177,17 @@ void World::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> s) {
                      [](Subsystem* a, Subsystem* b) { return a->order() < b->order(); });
 }
 
+// A pass may bring a subsystem to life (a trigger that starts the run's first tween): it is sorted
+// in by its order and joins this pass if it comes after the one running, the next pass otherwise.
+void World::ForEachSubsystem(const std::function<void(Subsystem&)>& f) {
+    for (size_t i = 0; i < ordered_.size(); ++i) {
+        Subsystem* s = ordered_[i];
+        f(*s);
+        if (ordered_[i] != s)
+            i = static_cast<size_t>(std::find(ordered_.begin(), ordered_.end(), s) - ordered_.begin());
+    }
+}
+
 void World::ForEachLive(const std::function<void(Component&)>& f) {
     // Snapshot: hooks may add or destroy objects. Components destroyed during the pass are skipped.
     std::vector<Component*> live;
@@ -242,7 +253,7 @@ void World::Tick() {
         time_.deltaTime = time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (Subsystem* s : ordered_) s->FixedStep(time_.fixedDeltaTime);
+        ForEachSubsystem([this](Subsystem& s) { s.FixedStep(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
     }
     // Whatever the cap left over is dropped, not carried into a spiral of catch-up frames.
@@ -253,11 +264,11 @@ void World::Tick() {
     ForEachLive([](Component& c) {
         if (c.started_) c.Update();
     });
-    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->AfterUpdate();
+    ForEachSubsystem([](Subsystem& s) { s.AfterUpdate(); });
     ForEachLive([](Component& c) {
         if (c.started_) c.LateUpdate();
     });
-    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->AfterLateUpdate();
+    ForEachSubsystem([](Subsystem& s) { s.AfterLateUpdate(); });
 
     FlushDestroyed();
     if (!sceneToLoad_.empty()) {

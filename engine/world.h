@@ -125,6 +125,7 @@ private:
     void TearDown(GameObject& go);
     void FreeTornDown();
     bool awakeDeferred() const { return buildDepth_ > 0; }
+    void ForEachSubsystem(const std::function<void(Subsystem&)>& f);
     // Wakes the objects built since pendingAwake_ held `first` entries.
     void WakeBuilt(size_t first);
 

@@ -75,6 +75,24 @@ Sequence NativeAdView::Loading(float delay) {
     if (handler_->loaded) Show(*handler_);
 }
 
+void NativeAdView::ShowAd(NativeAdsHandler& kept) {
+    StopAllSequences(*this);
+    Take(&kept);
+    showingAd_ = false;
+    seenSeconds_ = 0;
+    if (container) container->SetActive(kept.loaded);
+    kept.OnLoadSucceeded = [this] {
+        if (handler()) Show(*handler_);
+    };
+    if (kept.loaded) Show(kept);
+}
+
+void NativeAdView::ReleaseAd() {
+    if (NativeAdsHandler* h = handler()) h->OnLoadSucceeded = nullptr;
+    Take(nullptr);
+    showingAd_ = false;
+}
+
 void NativeAdView::Take(NativeAdsHandler* handler) {
     handler_ = handler;
     handlerLife_ = handler ? handler->lifeToken() : LifeToken{};

@@ -52,6 +52,11 @@ public:
 
     // Restarts the load: after `delay` real seconds, the fallback, then the ad once it has loaded.
     void LoadAd(float delay = 0);
+    // Shows an ad that someone else keeps loading (the engagement view loads its ads before it
+    // opens): at once when it has loaded, else as soon as it does; the slots stay hidden till then.
+    void ShowAd(NativeAdsHandler& kept);
+    // Lets go of that ad without destroying it, so its keeper can reload it while nobody sees it.
+    void ReleaseAd();
     NativeAdsHandler* handler() const { return IsAlive(handlerLife_) ? handler_ : nullptr; }
     bool assetsAvailable() const { return assetsAvailable_; }
 

@@ -38,8 +38,9 @@ const char* TitleOf(AdFormat format) {
     return "";
 }
 
-// Our own promotions fill the native slots, one per unit.
-NativeAdContent PromoFor(const std::string& unitId) {
+// Our own promotions fill the native slots, taking turns from a unit's own first one, so a page of
+// slots loaded from one unit shows them all.
+NativeAdContent PromoFor(const std::string& unitId, int turn) {
     static const NativeAdContent promos[] = {
         {"Sharper chisels, cleaner cuts",
          "Woodshop",
@@ -69,7 +70,7 @@ NativeAdContent PromoFor(const std::string& unitId) {
          "",
          {}},
     };
-    size_t pick = std::hash<std::string>{}(unitId) % std::size(promos);
+    size_t pick = (std::hash<std::string>{}(unitId) + static_cast<size_t>(turn)) % std::size(promos);
     return promos[pick];
 }
 
@@ -244,7 +245,7 @@ void SimulatedAdNetwork::LoadNative(const std::string& unitId,
     RunAfterRealSeconds(owner_, config_.For(unitId).latencySeconds, [this, alive, unitId, done] {
         if (alive.expired() || !done) return;
         if (!Fills(unitId)) return done(std::nullopt);
-        NativeAdContent content = PromoFor(unitId);
+        NativeAdContent content = PromoFor(unitId, nativeFills_++);
         content.paid = {IsChain() ? kNativePaid * 1e6 : kNativePaid, "USD"};
         done(content);
     });

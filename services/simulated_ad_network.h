@@ -49,6 +49,7 @@ private:
     TestAdScreen* screen_ = nullptr;
     LifeToken screenLife_;
     int showing_ = -1;  // the format on screen
+    int nativeFills_ = 0;
     // Timers die with the owner; this makes them also die with the network.
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };

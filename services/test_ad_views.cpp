@@ -11,71 +11,15 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/world.h"
+#include "services/ad_view_widgets.h"
 
 namespace ws {
+using namespace ad_ui;
+
 namespace {
 
-// Above every screen of the game, the loading cover included.
-constexpr int kFullScreenOrder = 1000;
-constexpr int kBannerOrder = 900;
 // Canvas units per dp: the canvas is 1080 units wide.
 constexpr float kUnitsPerDp = 1080 / kPhoneWidthDp;
-
-const Color kAdBackdrop{0.10f, 0.11f, 0.14f, 0.97f};
-const Color kAdYellow{1.0f, 0.84f, 0.20f, 1};
-const Color kBannerColor{0.16f, 0.17f, 0.21f, 1};
-const Color kCloseColor{0.85f, 0.25f, 0.22f, 1};
-const Color kSkipColor{0.40f, 0.42f, 0.47f, 1};
-
-Canvas& MakeRootCanvas(World& world, const std::string& name, int order) {
-    GameObject& go = CreateUIObject(world, name, nullptr);
-    RectTransform::Of(go).Stretch();
-    Canvas& canvas = go.AddComponent<Canvas>();
-    canvas.sortingOrder = order;
-    canvas.matchWidthOrHeight = 0;
-    world.DontDestroyOnLoad(go);
-    return canvas;
-}
-
-UIImage& MakeBox(World& world, Transform* parent, const std::string& name, Color color) {
-    RectTransform& rt = RectTransform::Of(CreateUIObject(world, name, parent));
-    UIImage& image = rt.gameObject().AddComponent<UIImage>();
-    image.color = color;
-    return image;
-}
-
-RectTransform& Place(UIImage& image, Vector2 center, Vector2 size) {
-    RectTransform& rt = *image.GetComponent<RectTransform>();
-    rt.anchoredPosition = center;
-    rt.sizeDelta = size;
-    return rt;
-}
-
-Text& MakeText(World& world, Transform* parent, const std::string& text, int size, Color color) {
-    RectTransform& rt = RectTransform::Of(CreateUIObject(world, "Label", parent));
-    rt.Stretch();
-    Text& label = rt.gameObject().AddComponent<Text>();
-    label.text = text;
-    label.font = "DejaVuSans-Bold";
-    label.fontSize = size;
-    label.color = color;
-    label.alignment = TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    label.resizeTextForBestFit = true;
-    label.resizeTextMaxSize = size;
-    label.resizeTextMinSize = std::max(10, size / 3);
-    return label;
-}
-
-Button& MakeAdButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
-                     Color color, const std::string& caption) {
-    UIImage& face = MakeBox(world, parent, name, color);
-    Place(face, center, size);
-    Button& button = face.gameObject().AddComponent<Button>();
-    button.targetGraphic = &face;
-    MakeText(world, &face.transform(), caption, 56, Colors::White);
-    return button;
-}
 
 }  // namespace
 
@@ -104,14 +48,14 @@ TestAdScreen& MakeTestAdScreen(World& world, const std::string& title, const std
     screen.rewarded = rewarded;
     screen.remaining = seconds;
 
-    UIImage& backdrop = MakeBox(world, root, "Backdrop", kAdBackdrop);
+    UIImage& backdrop = MakeBox(world, root, "Backdrop", kBackdrop);
     backdrop.GetComponent<RectTransform>()->Stretch();
     backdrop.raycastTarget = true;  // the game behind takes no taps while the ad shows
 
-    UIImage& badge = MakeBox(world, root, "Badge", kAdYellow);
+    UIImage& badge = MakeBox(world, root, "Badge", kYellow);
     badge.raycastTarget = false;
     Place(badge, Vector2(0, 420), Vector2(760, 260));
-    MakeText(world, &badge.transform(), "TEST AD", 150, kAdBackdrop);
+    MakeText(world, &badge.transform(), "TEST AD", 150, kBackdrop);
 
     UIImage& titleBox = MakeBox(world, root, "Title", Colors::Clear);
     titleBox.raycastTarget = false;
@@ -121,12 +65,12 @@ TestAdScreen& MakeTestAdScreen(World& world, const std::string& title, const std
     UIImage& detailBox = MakeBox(world, root, "Detail", Colors::Clear);
     detailBox.raycastTarget = false;
     Place(detailBox, Vector2(0, 50), Vector2(960, 80));
-    MakeText(world, &detailBox.transform(), detail, 44, Color{0.75f, 0.77f, 0.82f, 1});
+    MakeText(world, &detailBox.transform(), detail, 44, kMutedText);
 
     UIImage& countdownBox = MakeBox(world, root, "Countdown", Colors::Clear);
     countdownBox.raycastTarget = false;
     Place(countdownBox, Vector2(0, -150), Vector2(960, 120));
-    screen.countdownText = &MakeText(world, &countdownBox.transform(), "", 90, kAdYellow);
+    screen.countdownText = &MakeText(world, &countdownBox.transform(), "", 90, kYellow);
 
     screen.closeButton = &MakeAdButton(world, root, TestAdScreen::kCloseButtonName, Vector2(0, -420),
                                        Vector2(560, 170), kCloseColor, "CLOSE  X");
@@ -171,7 +115,7 @@ TestBannerStrip& MakeTestBannerStrip(World& world, const std::string& label, boo
     barRect.pivot = Vector2(0.5f, edge);
     barRect.anchoredPosition = Vector2(0);
     barRect.sizeDelta = Vector2(0, height);
-    MakeText(world, &bar.transform(), "TEST AD  |  " + label, 44, kAdYellow);
+    MakeText(world, &bar.transform(), "TEST AD  |  " + label, 44, kYellow);
 
     if (collapsible) {
         UIImage& panel = MakeBox(world, &canvas.transform(), "Expanded", kBannerColor);
@@ -182,10 +126,10 @@ TestBannerStrip& MakeTestBannerStrip(World& world, const std::string& label, boo
         rt.pivot = Vector2(0.5f, edge);
         rt.anchoredPosition = Vector2(0, bottom ? height : -height);
         rt.sizeDelta = Vector2(0, tall);
-        UIImage& badge = MakeBox(world, &panel.transform(), "Badge", kAdYellow);
+        UIImage& badge = MakeBox(world, &panel.transform(), "Badge", kYellow);
         badge.raycastTarget = false;
         Place(badge, Vector2(0, 0), Vector2(620, 200));
-        MakeText(world, &badge.transform(), "TEST AD", 110, kAdBackdrop);
+        MakeText(world, &badge.transform(), "TEST AD", 110, kBackdrop);
         Button& collapse = MakeAdButton(world, &panel.transform(), TestBannerStrip::kCollapseButtonName,
                                         Vector2(440, tall / 2 - 80), Vector2(150, 110), kSkipColor, "v");
         collapse.onClick.Add([&strip] {

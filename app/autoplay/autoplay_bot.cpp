@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "screens/loading_view.h"
+#include "woodturning/woodturning_level_handler.h"
 
 namespace ws {
 
@@ -37,6 +38,11 @@ void AutoplayBot::Awake() {
 void AutoplayBot::Update() {
     tapper_->Update();
     if (done_ || tapper_->busy()) return;
+    // A drag on the lathe goes on every frame until its passes are done.
+    if (inLevel_ && cutDriver_.active() && !cutDone_) {
+        CutOnTheLathe();
+        return;
+    }
     if (wait_ > 0) {
         --wait_;
         return;
@@ -78,14 +84,32 @@ void AutoplayBot::AtMenu() {
 }
 
 void AutoplayBot::InLevel() {
-    // The stand-in steps end on DONE and the evaluation on NEXT.
+    if (mode == "woodturning" && !CutOnTheLathe()) return;
+    // Every step but the cut ends on DONE for now, the evaluation on NEXT.
     TapFirst({"Button Done", "Button Next"});
+}
+
+bool AutoplayBot::CutOnTheLathe() {
+    LevelHandler* handler = gameFlow->liveHandler();
+    StepBase* step = handler ? handler->currentStep() : nullptr;
+    if (cutDone_ || !step || step->gameObject().name() != "stepCut") return true;
+    if (!cutDriver_.active() && !cutDriver_.Begin(world())) return false;  // the chisel isn't up yet
+    if (cutDriver_.Step(world(), world().time().unscaledDeltaTime)) {
+        cutDone_ = true;
+        Log::Info("Autoplay: the cut is done after " + std::to_string(cutDriver_.pass()) + " passes");
+    }
+    return cutDone_;
 }
 
 void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
     inLevel_ = true;
     menuTaps_ = 0;
     steps_.clear();
+    cutDriver_ = {};
+    cutDone_ = false;
+    target_.clear();
+    if (auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler))
+        if (lathe->indicatedPattern) target_ = lathe->indicatedPattern->name;
     auto flowsOwn = handler.OnStepEndAction;
     handler.OnStepEndAction = [this, flowsOwn](LevelHandler& h, StepBase& step) {
         steps_.push_back(step.gameObject().name());
@@ -103,7 +127,11 @@ void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
 void AutoplayBot::OnLevelCleared() {
     inLevel_ = false;
     ++played_;
-    if (report) (*report)["levels"].push_back({{"mode", mode}, {"steps", steps_}});
+    if (report) {
+        nlohmann::json entry = {{"mode", mode}, {"steps", steps_}};
+        if (!target_.empty()) entry["target"] = target_;
+        (*report)["levels"].push_back(entry);
+    }
     Log::Info("Autoplay: " + mode + " level " + std::to_string(played_) + " cleared");
     if (played_ >= levels) {
         done_ = true;

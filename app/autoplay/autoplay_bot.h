@@ -3,6 +3,8 @@
 // buttons (synthetic touches through the input, never calls into game code), follows the game
 // through the flow's level events and writes what it played into the run's report:
 //   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"]}, ...]
+// On the lathe it turns the log towards the target with the chisel before it taps DONE, and the
+// entry names the target ("target": the pattern's id).
 // It quits once the levels are played, or with a log line saying why when the mode can't be
 // started (carving before day 3, laser without coins and without a rewarded ad).
 #include <functional>
@@ -11,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/lathe_cut_driver.h"
 #include "app/autoplay/ui_tapper.h"
 #include "engine/component.h"
 
@@ -52,6 +55,12 @@ private:
 
     UITapper* tapper_ = nullptr;
     std::unique_ptr<UITapper> ownTapper_;
+    // The lathe's cut step: drives the chisel until every pass is done.
+    bool CutOnTheLathe();
+
+    LatheCutDriver cutDriver_;
+    bool cutDone_ = false;
+    std::string target_;
     std::vector<std::string> steps_;
     int played_ = 0;
     int menuTaps_ = 0;

@@ -28,6 +28,7 @@
 #include "screens/woodturning_offer_view.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
+#include "services/native_ad_view_engage.h"
 #include "services/remote_config_manager.h"
 #include "woodturning/woodturning_level_handler.h"
 
@@ -186,6 +187,12 @@ void GameFlow::OnRemoteConfigFetched() {
         for (const char* key : {AdPlacements::NativeKey_Chisel1, AdPlacements::NativeKey_Chisel2,
                                 AdPlacements::NativeKey_Chisel3})
             ads.PreLoadAdWithKey(key);
+        if (RemoteConfigManager::useNativeAdViewEngage.Value) {
+            NativeAdViewEngage& engage = NativeAdViewEngage::Instance(ads.world());
+            engage.LoadAds();
+            engage.minLoad = RemoteConfigManager::nativeAdViewEngageMinLoadToShow.Value;
+            engage.Show();
+        }
     });
     ads.reloadAdmobAdaptiveBannerOnAdsClosed = RemoteConfigManager::reloadAdaptiveOnCloseAd.Value;
     if (RemoteConfigManager::showCollapsibleBannerOnAppOpenClosed.Value) {

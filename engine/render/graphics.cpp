@@ -259,8 +259,11 @@ void ClearBits(GLbitfield bits, Color color) {
     }
     if (bits & GL_COLOR_BUFFER_BIT) glClearColor(color.r, color.g, color.b, color.a);
     if ((bits & GL_DEPTH_BUFFER_BIT) && !s.applied.depthWrite) {
-        // A depth clear obeys the depth mask.
+        // A depth clear obeys the depth mask. Writing now counts as depth on (see DepthEnabled), so
+        // the test is switched on too: the recorded state must stay the GL state, or the next
+        // opaque draw would find nothing to change and run with no depth test at all.
         glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
         s.applied.depthWrite = true;
     }
     glClear(bits);

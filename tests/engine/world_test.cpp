@@ -118,6 +118,30 @@ TEST_F(WorldTest, LongFrameIsClampedAndFixedStepsCapped) {
     EXPECT_FLOAT_EQ(world.time().unscaledDeltaTime, 0.04f);
 }
 
+// Subsystems made on first use from inside another subsystem's pass (a trigger callback during
+// the physics step that starts the first tween of the run) join from the next pass on.
+struct Latecomer : Subsystem {
+    explicit Latecomer(World&) {}
+    int order() const override { return -100; }  // sorts in front of the one that made it
+    void FixedStep(float) override { ++steps; }
+    void AfterUpdate() override { ++updates; }
+    int steps = 0, updates = 0;
+};
+struct Maker : Subsystem {
+    explicit Maker(World& w) : world(w) {}
+    void FixedStep(float) override { world.Get<Latecomer>(); }
+    World& world;
+};
+
+TEST_F(WorldTest, SubsystemMadeDuringAPassJoinsTheNextOne) {
+    world.Get<Maker>();
+    Frame();
+    Frame();
+    ASSERT_NE(world.TryGet<Latecomer>(), nullptr);
+    EXPECT_GE(world.Get<Latecomer>().steps, 1);
+    EXPECT_GE(world.Get<Latecomer>().updates, 1);
+}
+
 TEST(TransformTest, EulerNinetyAboutXTurnsUpToForward) {
     Vector3 v = Quat::Euler(90, 0, 0) * Vector3(0, 1, 0);
     EXPECT_NEAR(v.x, 0, 1e-6);

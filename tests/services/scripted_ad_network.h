@@ -1,7 +1,8 @@
 #pragma once
 // An advertising network the test drives: it starts when told, keeps every load request with the
 // (scripted) time it came, and answers each as the test decides, either at once through `decide`
-// or later through Answer(). Shown ads report only what the test makes them report.
+// or later through Answer() (AnswerNative() for native ads). Shown ads report only what the test makes them
+// report.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -110,7 +111,38 @@ public:
             if (b.alive && b.request.unitId == unitId) return &b;
         return nullptr;
     }
-    void LoadNative(const std::string&, std::function<void(std::optional<NativeAdContent>)>) override {}
+    // Native loads wait for AnswerNative, oldest first.
+    struct NativeLoad {
+        std::string unitId;
+        std::function<void(std::optional<NativeAdContent>)> done;
+        bool answered = false;
+    };
+    std::vector<NativeLoad> nativeLoads;
+    void LoadNative(const std::string& unitId,
+                    std::function<void(std::optional<NativeAdContent>)> done) override {
+        nativeLoads.push_back({unitId, std::move(done)});
+    }
+    // Answers the oldest open native load; false when none is open.
+    bool AnswerNative(bool fills, const std::string& headline = "Sharper chisels") {
+        for (NativeLoad& r : nativeLoads)
+            if (!r.answered) {
+                r.answered = true;
+                NativeAdContent ad;
+                ad.headline = headline;
+                ad.callToAction = "OPEN";
+                ad.starRating = 4;
+                ad.paid = {1000, "USD"};
+                auto done = r.done;  // the answer may start the next load
+                done(fills ? std::optional<NativeAdContent>(ad) : std::nullopt);
+                return true;
+            }
+        return false;
+    }
+    int OpenNativeLoads() const {
+        int n = 0;
+        for (const NativeLoad& r : nativeLoads) n += !r.answered;
+        return n;
+    }
 
 private:
     void Finish(LoadRequest& r, bool fills) {

@@ -77,6 +77,10 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         ASSERT_EQ(run.stats["levels"].size(), 1u) << run.stats.dump();
         EXPECT_EQ(run.stats["levels"][0]["mode"], c.mode);
         EXPECT_EQ(PlayedSteps(run.stats, 0), c.steps);
+        if (std::string(c.mode) == "woodturning") {
+            EXPECT_FALSE(run.stats["levels"][0].value("target", "").empty())
+                << "the lathe's entry names its target";
+        }
         ASSERT_TRUE(run.profile.is_object());
         EXPECT_EQ(run.profile[c.levelMember], 2);
         EXPECT_EQ(run.profile["passCount"], 1);
@@ -109,7 +113,7 @@ TEST(AutoplayEndToEndTest, RecordedTouchesPlayALevelOfEachMode) {
         std::vector<std::string> args = {"--seed", "1", "--input-script",
                                          std::string(WOODSHOP_TEST_DATA_DIR) + "/input_scripts/" + c.script};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
-        GameRun run = Play(data, args, 1000);
+        GameRun run = Play(data, args, 3200);  // the woodturning script's cut takes most of it
         ASSERT_EQ(run.exitCode, 0);
         ASSERT_TRUE(run.profile.is_object());
         EXPECT_EQ(run.profile[c.levelMember], 2);
@@ -150,7 +154,7 @@ TEST(AutoplayEndToEndTest, ProfileSurvivesAKillAtAnyMoment) {
     int lastLevel = 1;
     for (int delayMs : {200, 700, 1500, 2500, 3500}) {
         {
-            GameProcess game(data.path, {"--autoplay", "woodturning", "--levels", "50"});
+            GameProcess game(data.path, {"--autoplay", "laser", "--levels", "50", "--coins", "2500"});
             ASSERT_TRUE(game.started());
             game.KillAfter(std::chrono::milliseconds(delayMs));
         }
@@ -159,32 +163,32 @@ TEST(AutoplayEndToEndTest, ProfileSurvivesAKillAtAnyMoment) {
         if (prefs.is_discarded() || !prefs.contains("user_data")) continue;
         nlohmann::json profile = ReadProfile(data.path);
         ASSERT_TRUE(profile.is_object()) << "a half-written profile after a kill at " << delayMs << " ms";
-        int level = profile["woodturningLevel"];
+        int level = profile["woodLaserLevel"];
         EXPECT_GE(level, lastLevel);
         lastLevel = level;
     }
     // Killed the moment a cleared level reaches the disk: the clear is kept, no pause needed.
     {
-        GameProcess game(data.path, {"--autoplay", "woodturning", "--levels", "50"});
+        GameProcess game(data.path, {"--autoplay", "laser", "--levels", "50", "--coins", "2500"});
         ASSERT_TRUE(game.started());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (std::chrono::steady_clock::now() < deadline) {
             nlohmann::json profile = ReadProfile(data.path);
-            if (profile.is_object() && profile["woodturningLevel"].get<int>() > lastLevel) break;
+            if (profile.is_object() && profile["woodLaserLevel"].get<int>() > lastLevel) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         game.KillAfter(std::chrono::milliseconds(0));
     }
     nlohmann::json profile = ReadProfile(data.path);
     ASSERT_TRUE(profile.is_object());
-    EXPECT_GT(profile["woodturningLevel"].get<int>(), lastLevel);
-    lastLevel = profile["woodturningLevel"];
+    EXPECT_GT(profile["woodLaserLevel"].get<int>(), lastLevel);
+    lastLevel = profile["woodLaserLevel"];
 
     // And the next start reads it.
     GameRun run = Play(data, {}, 5);
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.profile.is_object());
-    EXPECT_GE(run.profile["woodturningLevel"].get<int>(), lastLevel);
+    EXPECT_GE(run.profile["woodLaserLevel"].get<int>(), lastLevel);
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ namespace ws {
 
 class GameProcess {
 public:
-    // Starts `woodshop --headless --fixed-dt 1/60` with `args` on the data folder `dataDir`.
+    // Starts `woodshop --headless --fixed-dt 1/60 --size 360x640` with `args` on the data folder `dataDir`.
     GameProcess(const std::string& dataDir, std::vector<std::string> args) {
+        // A small portrait window: the same layout, a quarter of the pixels to draw.
         std::vector<std::string> all = {WOODSHOP_GAME_BINARY, "--headless", "--fixed-dt",
-                                        "0.0166667",          "--data-dir", dataDir};
+                                        "0.0166667",          "--size",     "360x640",
+                                        "--data-dir",         dataDir};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());

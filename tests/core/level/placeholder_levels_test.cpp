@@ -1,5 +1,6 @@
-// Each mode's stand-in level played to the end the way a player would: tapping DONE on every
-// step and NEXT on the result, with the handler wired as the game flow wires it.
+// The stand-in levels of the board modes and of wood painting played to the end the way a player
+// would: tapping DONE on every step and NEXT on the result, with the handler wired as the game flow
+// wires it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "screens/placeholder_step.h"
 #include "screens/ui_kit.h"
 #include "tests/engine/ui/ui_fixture.h"
-#include "woodturning/woodturning_level_handler.h"
 
 namespace ws {
 namespace {
@@ -86,28 +86,6 @@ struct PlaceholderLevelsTest : UIFixture {
     }
 };
 
-TEST_F(PlaceholderLevelsTest, WoodturningJudgesThePieceWhenTheDecalStepIsDone) {
-    auto& h =
-        *world.Instantiate(MakeWoodturningLevelHandlerTemplate()).GetComponent<WoodturningLevelHandler>();
-    auto pattern = std::make_shared<PatternContructor>(PatternContructor{"vase", {}});
-    world.time().targetFrameRate = 30;
-    Wire(h, [&] {
-        h.indicatedPattern = pattern;
-        h.maxReward = 200;
-    });
-    EXPECT_EQ(world.time().targetFrameRate, 60);
-    EXPECT_EQ(h.canvases.size(), 6u);
-    EXPECT_FLOAT_EQ(h.stepEvaluate->rewardMultiplier, 2.0f);
-    EXPECT_EQ(h.stepCut->textLevel->text, "vase") << "the steps are given the level's target";
-    Frame();
-    auto tapped = PlayToTheEnd();
-    EXPECT_EQ(tapped, (std::vector<std::string>{"DONE", "DONE", "DONE", "DONE", "DONE", "NEXT"}));
-    EXPECT_EQ(journal, (Journal{"End stepCut", "Begin stepSponge", "End stepSponge", "Begin stepSpray",
-                                "End stepSpray", "Begin stepPattern", "End stepPattern", "Begin stepDecal",
-                                "OnEvalute", "End stepDecal", "Begin stepEvaluate", "OnNextLevel"}));
-    EXPECT_EQ(world.Find("WoodturningLevelHandler"), nullptr);
-}
-
 struct BoardCase {
     const char* name;
     Template (*make)();
@@ -172,27 +150,6 @@ TEST_F(PlaceholderLevelsTest, TheResultShowsTheAccuracyAndTheRewardFromMaxReward
     ASSERT_TRUE(h.stepEvaluate->isShowing());
     EXPECT_EQ(h.stepEvaluate->textAccuracy->text, "ACCURACY 87%");
     EXPECT_EQ(h.stepEvaluate->textReward->text, "+262 COINS");
-}
-
-TEST_F(PlaceholderLevelsTest, DecalDoneTwiceInOneFrameJudgesThePieceOnce) {
-    auto& h =
-        *world.Instantiate(MakeWoodturningLevelHandlerTemplate()).GetComponent<WoodturningLevelHandler>();
-    Wire(h, [&] { h.maxReward = 200; });
-    for (int i = 0; i < 4; ++i) {
-        Frame();
-        TapVisibleButton();
-    }
-    Frame();
-    ASSERT_EQ(h.currentStep(), h.stepDecal);
-    h.NextState();
-    h.NextState();  // a repeated callback before the handler has moved on
-    Frame();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnEvalute"), 1);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "End stepDecal"), 1);
-    EXPECT_EQ(h.currentStep(), h.stepEvaluate);
-    h.NextState();  // the evaluation is left only through NEXT
-    Frame();
-    EXPECT_EQ(h.currentStep(), h.stepEvaluate);
 }
 
 TEST_F(PlaceholderLevelsTest, ALevelStartedWithoutItsDataIsReportedAndStillPlays) {

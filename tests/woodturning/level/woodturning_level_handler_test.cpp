@@ -1,0 +1,206 @@
+// The lathe level's main loop: its six steps in order, the moment the piece goes to be judged,
+// the next and reset actions behind their advertisement gates, and the paint textures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/render/render_texture.h"
+#include "screens/placeholder_step.h"
+#include "services/ads_manager.h"
+#include "services/remote_config_manager.h"
+#include "tests/services/scripted_ad_network.h"
+#include "tests/services/service_fixture.h"
+#include "tests/woodturning/level/lathe_level_fixture.h"
+#include "woodturning/level/woodturning_cut_step.h"
+#include "woodturning/profile/wood_shape_controller.h"
+
+namespace ws {
+namespace {
+
+struct WoodturningLevelHandlerTest : LatheLevelFixture {
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
+};
+
+TEST_F(WoodturningLevelHandlerTest, StepsRunInOrderAndThePieceIsJudgedWhenTheDecalStepEnds) {
+    WoodturningLevelHandler& h = Start();
+    EXPECT_EQ(h.currentStep(), h.stepCut);
+    EXPECT_EQ(h.currentStepCount(), 6);
+    EXPECT_FLOAT_EQ(h.stepEvaluate->rewardMultiplier, 2.0f);
+    EXPECT_EQ(h.stepCut->patternConstructorPrefab, FirstPattern()) << "the cut step is given the target";
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        h.NextState();
+    }
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"End stepCut", "Begin stepSponge", "End stepSponge",
+                                                 "Begin stepSpray", "End stepSpray", "Begin stepPattern",
+                                                 "End stepPattern", "Begin stepDecal", "OnEvalute",
+                                                 "End stepDecal", "Begin stepEvaluate"}));
+    h.NextState();  // the evaluation is left only through its own screen
+    h.ResetState();
+    Frame();
+    EXPECT_EQ(h.currentStep(), h.stepEvaluate);
+    h.NextLevel();
+    h.NextLevel();  // a repeated callback
+    Frame();
+    EXPECT_EQ(Count("OnNextLevel"), 1);
+}
+
+TEST_F(WoodturningLevelHandlerTest, DecalDoneTwiceInOneFrameJudgesThePieceOnce) {
+    WoodturningLevelHandler& h = Start();
+    for (int i = 0; i < 4; ++i) {
+        Frame();
+        h.NextState();
+    }
+    Frame();
+    ASSERT_EQ(h.currentStep(), h.stepDecal);
+    h.NextState();
+    h.NextState();
+    Frame();
+    EXPECT_EQ(Count("OnEvalute"), 1);
+    EXPECT_EQ(Count("End stepDecal"), 1);
+}
+
+TEST_F(WoodturningLevelHandlerTest, PaintTexturesAreTakenFromThePoolAndGivenBackOnce) {
+    RenderTexture::ClearTemporaryPool();
+    WoodturningLevelHandler& h = Start();
+    for (const auto& rt : {h.targetPaintTexture, h.renderPassTempTexture, h.targetCachedTexture}) {
+        ASSERT_NE(rt, nullptr);
+        EXPECT_EQ(rt->width(), 512);
+        EXPECT_EQ(rt->height(), 512);
+        EXPECT_EQ(rt->wrapMode, WrapMode::Repeat);
+    }
+    EXPECT_NE(h.targetPaintTexture, h.renderPassTempTexture);
+    EXPECT_EQ(RenderTexture::temporaryPoolSize(), 0);
+    h.ClearLevel();
+    h.Release();
+    EXPECT_EQ(RenderTexture::temporaryPoolSize(), 3);
+    world.Destroy(h.gameObject());  // Release runs again as the object goes
+    Frame();
+    EXPECT_EQ(RenderTexture::temporaryPoolSize(), 3);
+    RenderTexture::ClearTemporaryPool();
+}
+
+// Next and reset through the real advertising façade, on a network that fills every interstitial.
+struct LatheGateTest : WoodturningLevelHandlerTest {
+    AdsManager& ads = AdsManager::Instance(world);
+    ScriptedAdNetwork* mediation = nullptr;
+    LogCapture log;
+
+    void SetUp() override {
+        auto chain = std::make_unique<ScriptedAdNetwork>("chain", world.time());
+        auto m = std::make_unique<ScriptedAdNetwork>("mediation", world.time());
+        mediation = m.get();
+        mediation->decide = [](AdFormat, const std::string&) { return true; };
+        ads.SetNetworks(std::move(chain), std::move(m));
+        ads.woodturningLevel = [] { return UserData::current->woodturningLevel; };
+        ads.Initialize();
+        ads.LoadInterAd();
+        // Past the start-up lock on interstitials.
+        for (int i = 0; i < 27 * 20; ++i) Frame(0.05);
+    }
+    bool InterstitialShowing() const {
+        return mediation->shown[static_cast<int>(AdFormat::Interstitial)].has_value();
+    }
+    void CloseInterstitial() {
+        mediation->Open(AdFormat::Interstitial);
+        mediation->Shown(AdFormat::Interstitial).onClosed();
+        mediation->shown[static_cast<int>(AdFormat::Interstitial)].reset();
+    }
+};
+
+TEST_F(LatheGateTest, NextOnTheCutStepWaitsForTheInterstitialFromLevelTwo) {
+    struct Case {
+        int level;
+        bool interstitial;
+    };
+    for (Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE("woodturning level " + std::to_string(c.level));
+        journal.clear();
+        WoodturningLevelHandler& h = Start(c.level);
+        Frame();
+        const int bannersBefore = log.CountStartingWith("Collapsible banner \"next_step\"");
+        h.NextState();
+        EXPECT_EQ(InterstitialShowing(), c.interstitial);
+        EXPECT_EQ(h.stepCut->isCompleted, !c.interstitial);
+        if (c.interstitial) {
+            EXPECT_EQ(ads.interAdsPlacement, "woodturning_cut_done");
+            h.NextState();  // tapped again while the advertisement shows
+            h.ResetState();
+            EXPECT_TRUE(h.adPending());
+            CloseInterstitial();
+            EXPECT_FALSE(h.adPending());
+        } else {
+            EXPECT_EQ(log.CountStartingWith("Collapsible banner \"next_step\""), bannersBefore + 1);
+        }
+        EXPECT_TRUE(h.stepCut->isCompleted);
+        Frame();
+        EXPECT_EQ(Count("End stepCut"), 1);
+        EXPECT_EQ(h.currentStep(), h.stepSponge);
+        world.Destroy(h.gameObject());
+        Frame();
+        for (int i = 0; i < 30 * 20; ++i) Frame(0.05);  // past the lock after an interstitial
+    }
+}
+
+TEST_F(LatheGateTest, ResetOnTheCutStepBringsBackTheBlankBehindItsGate) {
+    struct Case {
+        int level;
+        bool interstitial;
+    };
+    for (Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE("woodturning level " + std::to_string(c.level));
+        WoodturningLevelHandler& h = Start(c.level);
+        Frame();
+        WoodShapeController& wood = *h.stepCut->woodShapeController;
+        const size_t blank = wood.Polygon().size();
+        ClipperLib::Path notch = {
+            {-1000000, -5000000}, {1000000, -5000000}, {1000000, -3000000}, {-1000000, -3000000}};
+        ASSERT_TRUE(wood.Clip(notch));
+        ASSERT_NE(wood.Polygon().size(), blank);
+        h.ResetState();
+        EXPECT_EQ(InterstitialShowing(), c.interstitial);
+        if (c.interstitial) {
+            EXPECT_EQ(ads.interAdsPlacement, "woodturning_cut_reset");
+            EXPECT_NE(wood.Polygon().size(), blank) << "the reset waits for the advertisement";
+            CloseInterstitial();
+        }
+        EXPECT_EQ(wood.Polygon().size(), blank);
+        EXPECT_FALSE(h.stepCut->isCompleted) << "a reset stays in the step";
+        world.Destroy(h.gameObject());
+        Frame();
+        for (int i = 0; i < 30 * 20; ++i) Frame(0.05);
+    }
+}
+
+TEST_F(LatheGateTest, EachStepHasItsOwnThresholdAndPlacement) {
+    // Level 1 with the shipped thresholds: only the sanding step's next (threshold 1) waits.
+    struct Case {
+        const char* step;
+        const char* placement;  // null: ends at once
+    };
+    const Case cases[] = {{"stepCut", nullptr},
+                          {"stepSponge", "woodturning_sponge_done"},
+                          {"stepSpray", nullptr},
+                          {"stepPattern", nullptr}};
+    WoodturningLevelHandler& h = Start(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Frame();
+        ASSERT_EQ(h.currentStep()->gameObject().name(), c.step);
+        h.NextState();
+        EXPECT_EQ(InterstitialShowing(), c.placement != nullptr);
+        if (c.placement) {
+            EXPECT_FALSE(h.currentStep()->isCompleted);
+            EXPECT_EQ(ads.interAdsPlacement, c.placement);
+            CloseInterstitial();
+        }
+        EXPECT_TRUE(h.currentStep()->isCompleted);
+    }
+}
+
+}  // namespace
+}  // namespace ws

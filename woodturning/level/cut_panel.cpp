@@ -1,0 +1,26 @@
+#include "woodturning/level/cut_panel.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "screens/ui_kit.h"
+
+namespace ws {
+
+CutPanel MakeCutPanel(World& world, Transform* parent, std::function<void()> onNext,
+                      std::function<void()> onReset, int sortingOrder) {
+    CutPanel panel;
+    Canvas& canvas = UIKit::MakeCanvas(world, parent, "Cut Screen", sortingOrder);
+    Transform* root = &canvas.transform();
+    // Up top, clear of the chisel: the finger works the lower half of the screen.
+    panel.buttonReset = &UIKit::MakeButton(world, root, "Button Reset", Vector2(-360, 700), Vector2(280, 130),
+                                           Palette::orange, "RESET", 60);
+    panel.buttonDone = &UIKit::MakeButton(world, root, "Button Done", Vector2(360, 700), Vector2(280, 130),
+                                          Palette::green, "DONE", 60);
+    if (onNext) panel.buttonDone->onClick.Add(std::move(onNext));
+    if (onReset) panel.buttonReset->onClick.Add(std::move(onReset));
+    panel.canvas = &canvas;
+    canvas.gameObject().SetActive(false);
+    return panel;
+}
+
+}  // namespace ws

@@ -1,0 +1,178 @@
+#include "woodturning/level/lathe_set.h"
+
+#include <memory>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sounds.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/path_colliders2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
+#include "woodturning/chisel/chisel.h"
+#include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/turning_mesh_projection_builder.h"
+#include "woodturning/level/lathe_machine.h"
+#include "woodturning/level/skin_controllers.h"
+#include "woodturning/level/woodturning_scene.h"
+#include "woodturning/profile/wood_shape_controller.h"
+
+namespace ws {
+
+namespace {
+
+// The bench reaches past every edge of the screen; its wood repeats about once a screen width.
+constexpr float kTableSize = 40;
+constexpr float kTableTileSize = 16;
+
+std::shared_ptr<Material> Paint(const char* shader, Color color) {
+    auto material = std::make_shared<Material>(shader);
+    material->SetColor(color);
+    return material;
+}
+
+MeshRenderer& MakePart(World& world, Transform* parent, const char* name, Mesh mesh, Vector3 position,
+                       Color color, Vector3 euler = Vector3(0)) {
+    GameObject& go = world.CreateGameObject(name, parent);
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalEulerAngles(euler);
+    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
+    return go.AddComponent<MeshRenderer>(Paint("lit", color));
+}
+
+// The lathe seen from above, its axis along x through the origin: the log's ends sit on the
+// spindle (left) and the tailstock's centre (right) at x = +-w/2; the bed lies under the log, the
+// tool rest in front of the wood where the chisel comes up.
+void BuildLathe(World& world, Transform* parent, const WoodturningSceneValues& v, LatheSet& set) {
+    const float w = v.logWidth, r = v.logHeight;
+    const Color body(0.85f, 0.3f, 0.2f, 1), metal(0.75f, 0.76f, 0.78f, 1);
+    GameObject& lathe = world.CreateGameObject("Lathe", parent);
+    auto& skin = lathe.AddComponent<LatheSkinController>();
+    auto& machine = lathe.AddComponent<LatheMachine>();
+    Transform* root = &lathe.transform();
+
+    const float bedZ = r + 1.2f;
+    skin.bodyRenderers.push_back(
+        &MakePart(world, root, "Bed", Primitives::Box({w + 8, 2.6f, 1.6f}), {0, 0, bedZ}, body));
+    skin.bodyRenderers.push_back(&MakePart(world, root, "Headstock",
+                                           Primitives::Box({3.2f, 2 * r + 2.4f, 2 * r}),
+                                           {-w / 2 - 2.6f, 0, bedZ - r}, body));
+    skin.bodyRenderers.push_back(&MakePart(world, root, "Tailstock", Primitives::Box({2.6f, r + 1.6f, r + 1}),
+                                           {w / 2 + 2.8f, 0, bedZ - (r + 1) / 2}, body));
+    // Cylinders stand along y; turned onto the axis.
+    skin.metalRenderers.push_back(&MakePart(world, root, "Spindle", Primitives::Cylinder(0.9f, 1.2f, 32),
+                                            {-w / 2 - 0.55f, 0, 0}, metal, {0, 0, 90}));
+    MeshRenderer& quill = MakePart(world, root, "Tailstock Quill", Primitives::Cylinder(0.45f, 1.8f, 24),
+                                   {w / 2 + 0.85f, 0, 0}, metal, {0, 0, 90});
+    skin.metalRenderers.push_back(&quill);
+    MeshRenderer& rest = MakePart(world, root, "Tool Rest", Primitives::Box({w + 1, 0.35f, 0.35f}),
+                                  {0, -r - 0.9f, 0.6f}, metal);
+    skin.metalRenderers.push_back(&rest);
+    MeshRenderer& post = MakePart(world, root, "Tool Post", Primitives::Box({0.7f, 0.7f, bedZ - 0.6f}),
+                                  {0, -r - 0.9f, (bedZ + 0.6f) / 2}, body);
+    skin.bodyRenderers.push_back(&post);
+
+    machine.translatorX = &rest.transform();
+    machine.translatorY = &post.transform();
+    machine.translatorZ = &quill.transform();
+    machine.Initiate();
+    set.latheSkin = &skin;
+    set.machine = &machine;
+}
+
+void BuildLog(World& world, Transform* parent, const WoodturningSceneValues& v, LatheSet& set) {
+    Physics2D& physics = world.Get<Physics2D>();
+    GameObject& log = world.CreateGameObject("Log", parent);
+    log.layer = physics.LayerToIndex("Wood");
+    auto& wood = log.AddComponent<WoodShapeController>();
+    wood.Configure(v.logWidth, v.logHeight, v.logSegments);
+    log.AddComponent<MeshFilter>();
+    set.logRenderer = &log.AddComponent<MeshRenderer>(Paint("lit", Color(0.9f, 0.75f, 0.52f, 1)));
+    log.AddComponent<TurningMeshBuilder>();
+
+    // The outline the chisel feels as wood; switched off by the profile while the log is clear.
+    GameObject& bound = world.CreateGameObject("Wood Bound", &log.transform());
+    bound.tag = Chisel::kWoodBoundTag;
+    bound.layer = log.layer;
+    wood.edgeCollider2D = &bound.AddComponent<ChainCollider2D>();
+    set.wood = &wood;
+
+    GameObject& border = world.CreateGameObject("Pattern Bound", parent);
+    border.tag = Chisel::kPatternBoundTag;
+    border.layer = physics.LayerToIndex("WoodTrigger");
+    set.patternCollider = &border.AddComponent<EdgeCollider2D>();
+    border.SetActive(false);
+}
+
+// The piece and its mirror image standing upright, small, above the lathe.
+void BuildProjection(World& world, Transform* parent, const WoodturningSceneValues& v, LatheSet& set) {
+    GameObject& go = world.CreateGameObject("Top Projection", parent);
+    go.transform().SetLocalPosition({v.projectionPosition.x, v.projectionPosition.y, 0});
+    go.transform().SetLocalEulerAngles({0, 0, 90});
+    go.transform().SetLocalScale(Vector3(v.projectionScale));
+    go.AddComponent<MeshFilter>();
+    auto material = Paint("unlit", v.projectionColor);
+    go.AddComponent<MeshRenderer>(material);
+    auto& projection = go.AddComponent<TurningMeshProjectionBuilder>();
+    projection.controller = set.wood;
+    set.projection = &projection;
+}
+
+void BuildShavings(World& world, Transform* parent, const WoodturningSceneValues& v, LatheSet& set) {
+    GameObject& go = world.CreateGameObject("Peel", parent);
+    auto& peel = go.AddComponent<ParticleSystem>();
+    peel.main.playOnAwake = false;
+    peel.main.looping = true;
+    peel.main.startLifetime = {0.35f, 0.8f};
+    peel.main.startSpeed = {4, 9};
+    peel.main.startSize = {0.12f, 0.3f};
+    peel.main.gravityModifier = 1.6f;
+    peel.main.simulationSpace = SimulationSpace::World;
+    peel.main.startColor = Color(0.93f, 0.82f, 0.62f, 1);
+    peel.emission.rateOverTime = 70;
+    peel.shape.type = ParticleShapeType::Cone;
+    peel.shape.angle = 40;
+    peel.shape.radius = 0.2f;
+    go.AddComponent<ParticleRenderer>();
+    set.peel = &peel;
+
+    GameObject& soundGo = world.CreateGameObject("Turning Sound", parent);
+    auto& sound = soundGo.AddComponent<AudioSource>();
+    sound.clip = Sounds::WoodCutLoop();
+    sound.loop = true;
+    sound.volume = v.turningVolume;
+    set.turningAudio = &sound;
+}
+
+}  // namespace
+
+LatheSet BuildLatheSet(World& world, Transform* parent, const WoodturningSceneValues& values) {
+    LatheSet set;
+    GameObject& root = world.CreateGameObject("Lathe Set", parent);
+    set.root = &root;
+    Transform* frame = &root.transform();
+
+    GameObject& light = world.CreateGameObject("Lathe Light", frame);
+    light.transform().SetEulerAngles({35, 25, 0});
+    light.AddComponent<Light>().intensity = 1.1f;
+
+    MeshRenderer& table = MakePart(world, frame, "Table", Primitives::Quad({kTableSize, kTableSize}),
+                                   {0, 0, values.tableDepth}, Colors::White);
+    table.material()->SetMainTexture(nullptr);
+    auto& tableSkin = table.gameObject().AddComponent<TableSkinController>();
+    tableSkin.tableRenderer = &table;
+    tableSkin.tiling = kTableSize / kTableTileSize;
+    set.table = &tableSkin;
+
+    BuildLathe(world, frame, values, set);
+    BuildLog(world, frame, values, set);
+    BuildProjection(world, frame, values, set);
+    BuildShavings(world, frame, values, set);
+    return set;
+}
+
+}  // namespace ws

@@ -1,0 +1,42 @@
+#pragma once
+// Puts the player's chosen looks on the lathe level: the chisel every level starts with, the log's
+// wood and shavings, the table and the lathe. An id the catalogue doesn't know leaves the current
+// look (or chisel) as it is.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math/gradient.h"
+#include "engine/math/math.h"
+
+namespace ws {
+
+class LatheSkinController;
+class MeshRenderer;
+class ParticleSystem;
+class TableSkinController;
+class Texture;
+class WoodturningCutStep;
+
+class WoodturningSkinCustomization : public Component {
+public:
+    static constexpr const char* kStartChiselId = "rnd_big";
+
+    WoodturningCutStep* cutStep = nullptr;
+    MeshRenderer* logMeshRenderer = nullptr;
+    std::vector<ParticleSystem*> peelVfxs;
+    TableSkinController* tableSkinController = nullptr;
+    LatheSkinController* latheSkinController = nullptr;
+    // The painting shown on the log; each new log material carries it as "_PaintTex".
+    std::shared_ptr<Texture> paintTexture;
+
+    // The start chisel, the log, the table and the lathe of the profile.
+    void UpdateSkin();
+    void UpdateChisel(const std::string& id);
+    void UpdateLog();
+    void UpdateTable();
+    void UpdateLathe();
+};
+
+}  // namespace ws
