@@ -14,21 +14,13 @@
 #include "core/catalogue/surface_looks.h"
 #include "core/catalogue/unlock_currency.h"
 #include "core/catalogue/wood_grain.h"
+#include "core/data/data_file.h"
 #include "engine/math/math.h"
 
 namespace ws {
 
 // The first fault found in a file.
-struct CatalogueFault {
-    std::string what;
-
-    // Keeps `why` if it is the first; always false, so a failing read can return it.
-    bool operator()(std::string why) {
-        if (what.empty()) what = std::move(why);
-        return false;
-    }
-    bool found() const { return !what.empty(); }
-};
+using CatalogueFault = DataFault;
 
 class EntryFields {
 public:

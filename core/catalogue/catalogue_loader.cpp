@@ -7,7 +7,6 @@
 
 #include "core/catalogue/catalogue_fields.h"
 #include "engine/log.h"
-#include "engine/storage/file_io.h"
 
 namespace ws {
 
@@ -18,26 +17,6 @@ using nlohmann::json;
 constexpr int kWoodSize = 256;
 constexpr int kStampSize = 128;
 
-std::optional<json> ReadList(const std::string& path, CatalogueFault& fault) {
-    std::optional<std::string> text = ReadFileText(path);
-    if (!text) return fault("the file can't be read"), std::nullopt;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) return fault("it is not valid JSON"), std::nullopt;
-    if (!doc.is_array())
-        return fault(std::string("it should hold a list but holds ") + doc.type_name()), std::nullopt;
-    return doc;
-}
-
-// Entries are named in faults by position (from 1) and id, as an author counts them.
-std::string EntryLabel(size_t index, const json& entry) {
-    std::string label = "entry " + std::to_string(index + 1);
-    if (entry.is_object()) {
-        auto id = entry.find("id");
-        if (id != entry.end() && id->is_string()) label += " ('" + id->get<std::string>() + "')";
-    }
-    return label;
-}
-
 // Reads every entry of `file` with `read` after its id and unlock rule; all or nothing.
 template <class T, class Read>
 std::vector<std::shared_ptr<const T>> LoadFamily(const std::string& directory, const char* file, Read read) {
@@ -45,10 +24,10 @@ std::vector<std::shared_ptr<const T>> LoadFamily(const std::string& directory, c
     CatalogueFault fault;
     std::vector<std::shared_ptr<const T>> items;
     std::set<std::string> ids;
-    if (std::optional<json> list = ReadList(path, fault)) {
+    if (std::optional<json> list = ReadJsonList(path, fault)) {
         for (size_t i = 0; i < list->size() && !fault.found(); ++i) {
             const json& entry = (*list)[i];
-            EntryFields fields(entry, EntryLabel(i, entry), fault);
+            EntryFields fields(entry, EntryLabel(i, entry, "id"), fault);
             if (!entry.is_object()) {
                 fields.Fail("should be an object");
                 break;

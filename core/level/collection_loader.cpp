@@ -6,8 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "core/data/data_file.h"
 #include "engine/log.h"
-#include "engine/storage/file_io.h"
 
 namespace ws {
 
@@ -15,34 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-// The first fault found in a file; later reads stop at it.
-struct Fault {
-    std::string what;
-
-    bool operator()(std::string why) {
-        if (what.empty()) what = std::move(why);
-        return false;
-    }
-    bool found() const { return !what.empty(); }
-};
-
-std::optional<json> ReadList(const std::string& path, Fault& fault) {
-    std::optional<std::string> text = ReadFileText(path);
-    if (!text) return fault("the file can't be read"), std::nullopt;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) return fault("it is not valid JSON"), std::nullopt;
-    if (!doc.is_array())
-        return fault(std::string("it should hold a list but holds ") + doc.type_name()), std::nullopt;
-    return doc;
-}
-
-// Entries are named in faults by position (from 1) and name, as an author counts them.
-std::string EntryLabel(size_t index, const json& entry) {
-    std::string label = "entry " + std::to_string(index + 1);
-    auto name = entry.find("name");
-    if (name != entry.end() && name->is_string()) label += " ('" + name->get<std::string>() + "')";
-    return label;
-}
+using Fault = DataFault;
 
 bool ReadPoint(const json& j, Vector2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
@@ -137,10 +110,10 @@ std::vector<std::shared_ptr<const T>> LoadAll(const std::string& path, const cha
     Fault fault;
     std::vector<std::shared_ptr<const T>> entries;
     std::set<std::string> names;
-    if (std::optional<json> list = ReadList(path, fault)) {
+    if (std::optional<json> list = ReadJsonList(path, fault)) {
         for (size_t i = 0; i < list->size() && !fault.found(); ++i) {
             const json& entry = (*list)[i];
-            std::string label = EntryLabel(i, entry);
+            std::string label = EntryLabel(i, entry, "name");
             auto parsed = read(entry, label, fault);
             if (!parsed) break;
             // A name is an id (a kept piece names its pattern), so it must say which entry it means.
