@@ -1,5 +1,7 @@
 #include "engine/app/app.h"
 
+#include "engine/render/graphics.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -197,13 +199,7 @@ void App::PumpEvents() {
 void App::TakeScreenshots(int frame, bool last) {
     for (const ScreenshotRequest& s : options_.screenshots) {
         if (s.frame != frame && !(s.frame < 0 && last)) continue;
-        Vector2Int d = window_->drawableSize();
-        Image img(d.x, d.y);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, d.x, d.y, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
-        // The window's alpha is whatever blending left; a screenshot is opaque.
-        for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+        Image img = Graphics::ReadScreenshot(window_->drawableSize());
         if (img.SavePng(s.path))
             Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.path);
     }

@@ -408,6 +408,12 @@ Image ReadPixels(const std::shared_ptr<RenderTexture>& source, const Rect& rect)
     return image;
 }
 
+Image ReadScreenshot(Vector2Int size) {
+    Image image = ReadPixels(Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
 Image ReadPixels(const std::shared_ptr<RenderTexture>& source) {
     if (!source) return ReadPixels(Rect{0, 0, 1e9f, 1e9f});
     return ReadPixels(source,

@@ -49,6 +49,9 @@ Image ReadPixels(const std::shared_ptr<RenderTexture>& source, const Rect& rect)
 Image ReadPixels(const std::shared_ptr<RenderTexture>& source);
 // From the active target.
 Image ReadPixels(const Rect& rect);
+// The active target (the window, after a frame) as a screenshot: every pixel opaque, since what
+// blending leaves in the window's alpha means nothing.
+Image ReadScreenshot(Vector2Int size);
 // Copies a render texture into a CPU texture (uploaded again at its next use).
 void ReadPixels(const std::shared_ptr<RenderTexture>& source, Texture2D& into);
 

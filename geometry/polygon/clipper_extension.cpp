@@ -161,12 +161,15 @@ float IntLine::GetDistance(Vector2 p) const {
     return std::abs(a * p.x + b * p.y + c);
 }
 
-bool Execute(ClipperLib::ClipType type, const Paths& subject, const Paths& clip, Paths& solution,
-             ClipperLib::PolyFillType subjectFill, ClipperLib::PolyFillType clipFill, const char* what) {
+namespace {
+
+// Clipper throws on coordinates outside its range: a polygon it refuses is a clip refused.
+template <class Add>
+bool ExecuteGuarded(ClipperLib::ClipType type, Add add, Paths& solution, ClipperLib::PolyFillType subjectFill,
+                    ClipperLib::PolyFillType clipFill, const char* what) {
     ClipperLib::Clipper clipper;
     try {
-        clipper.AddPaths(subject, ClipperLib::ptSubject, true);
-        clipper.AddPaths(clip, ClipperLib::ptClip, true);
+        add(clipper);
     } catch (const std::exception& e) {
         Log::Warning(std::string(what) + ": polygon refused by the clipping library (" + e.what() +
                      "); nothing was cut");
@@ -176,19 +179,24 @@ bool Execute(ClipperLib::ClipType type, const Paths& subject, const Paths& clip,
     return Run(clipper, type, solution, subjectFill, clipFill, what);
 }
 
+}  // namespace
+
+bool Execute(ClipperLib::ClipType type, const Paths& subject, const Paths& clip, Paths& solution,
+             ClipperLib::PolyFillType subjectFill, ClipperLib::PolyFillType clipFill, const char* what) {
+    auto add = [&](ClipperLib::Clipper& clipper) {
+        clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+        clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    };
+    return ExecuteGuarded(type, add, solution, subjectFill, clipFill, what);
+}
+
 bool Execute(ClipperLib::ClipType type, const Path& subject, const Path& clip, Paths& solution,
              ClipperLib::PolyFillType subjectFill, ClipperLib::PolyFillType clipFill, const char* what) {
-    ClipperLib::Clipper clipper;
-    try {
+    auto add = [&](ClipperLib::Clipper& clipper) {
         clipper.AddPath(subject, ClipperLib::ptSubject, true);
         clipper.AddPath(clip, ClipperLib::ptClip, true);
-    } catch (const std::exception& e) {
-        Log::Warning(std::string(what) + ": polygon refused by the clipping library (" + e.what() +
-                     "); nothing was cut");
-        solution.clear();
-        return false;
-    }
-    return Run(clipper, type, solution, subjectFill, clipFill, what);
+    };
+    return ExecuteGuarded(type, add, solution, subjectFill, clipFill, what);
 }
 
 }  // namespace ws::ClipperExtension

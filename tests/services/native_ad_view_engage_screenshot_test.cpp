@@ -10,6 +10,7 @@
 
 #include "engine/app/frame_renderer.h"
 #include "engine/platform/gl_window.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/world.h"
 #include "services/ads_manager.h"
@@ -55,10 +56,7 @@ TEST(NativeAdViewEngageScreenshot, DuringAndAfterTheCountdown) {
     auto capture = [&](int slot) {
         FrameRenderer renderer;
         renderer.Draw(world, size);
-        Image shot(size.x, size.y);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
-        for (size_t i = 3; i < shot.pixels.size(); i += 4) shot.pixels[i] = 255;
+        Image shot = Graphics::ReadScreenshot(size);
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x) sheet.SetPixel(slot * size.x + x, y, shot.GetPixel(x, y));
         std::string single(path);
