@@ -1,5 +1,6 @@
 // woodshop: the game's executable.
 #include "app/command_line.h"
+#include "app/demo/catalogue_demo.h"
 #include "app/demo/demo_scene.h"
 #include "app/demo/lathe_demo.h"
 #include "app/menu/main_scene.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
     world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);
+    world.RegisterScene(kCatalogueDemoScene, [](World& w) { BuildCatalogueDemoScene(w, WOODSHOP_ASSETS_DIR); });
     const std::string first = o.demo.empty() ? kMainScene : o.demo;
     if (!world.LoadScene(first)) {
         Log::Error("No scene named '" + first + "'; starting the main menu");

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/catalogue/catalogue_fields.h"
+#include "core/catalogue/item_icons.h"
 #include "engine/log.h"
 
 namespace ws {
@@ -72,6 +73,25 @@ bool IsConvexCounterClockwise(const std::vector<Vector2>& piece) {
     return true;
 }
 
+GeneratedTexture Icon(std::function<Image()> draw) {
+    return GeneratedTexture(std::move(draw), WrapMode::Clamp);
+}
+
+ToolPaint PaintOf(const ItemDataTool& tool) {
+    return {tool.bodyColor, tool.metalColor};
+}
+
+// A machine read with the icon `draw` makes from its paint.
+template <class Draw>
+auto ReadMachine(Draw draw) {
+    return [draw](EntryFields& f, ItemDataTool& tool) {
+        if (!ReadTool(f, tool)) return false;
+        const ToolPaint paint = PaintOf(tool);
+        tool.iconSprite = Icon([draw, paint] { return draw(paint, kItemIconSize); });
+        return true;
+    };
+}
+
 bool ReadChisel(EntryFields& f, ItemDataChisel& chisel) {
     if (!ReadTool(f, chisel) || !f.String("chiselId", chisel.chiselId, true)) return false;
     if (!f.Has("pieces")) return f.Fail("has no 'pieces'");
@@ -101,6 +121,8 @@ bool ReadChisel(EntryFields& f, ItemDataChisel& chisel) {
             return f.Fail(which + " is not convex; split it into convex pieces");
         chisel.pieces.push_back(std::move(piece));
     }
+    const ToolPaint paint = PaintOf(chisel);
+    chisel.iconSprite = Icon([shape = chisel.pieces, paint] { return MakeChiselIcon(shape, paint); });
     return true;
 }
 
@@ -120,14 +142,19 @@ std::shared_ptr<ItemDataCollection> LoadItemDataCollection(const std::string& di
             b.barkTexture = GeneratedTexture([bark] { return MakeBarkImage(bark, kWoodSize); });
             b.barkNormalMap =
                 GeneratedTexture([bark] { return MakeNormalMap(MakeBarkImage(bark, kWoodSize), 4); });
+            b.iconSprite = Icon([grain, bark] { return MakeWoodBoardIcon(grain, bark); });
             return true;
         });
-    c->itemDataLathes = LoadFamily<ItemDataLathe>(directory, "lathes.json", ReadTool);
-    c->itemDataSanders = LoadFamily<ItemDataSander>(directory, "sanders.json", ReadTool);
+    c->itemDataLathes = LoadFamily<ItemDataLathe>(directory, "lathes.json", ReadMachine(MakeLatheIcon));
+    c->itemDataSanders = LoadFamily<ItemDataSander>(directory, "sanders.json", ReadMachine(MakeSanderIcon));
     c->itemDataLasers = LoadFamily<ItemDataLaser>(directory, "lasers.json", [](EntryFields& f, auto& laser) {
-        return ReadTool(f, laser) && f.Color("beamColor", laser.beamColor);
+        if (!ReadTool(f, laser) || !f.Color("beamColor", laser.beamColor)) return false;
+        const ToolPaint paint = PaintOf(laser);
+        const Color beam = laser.beamColor;
+        laser.iconSprite = Icon([paint, beam] { return MakeLaserIcon(paint, beam); });
+        return true;
     });
-    c->itemDataSprays = LoadFamily<ItemDataSpray>(directory, "sprays.json", ReadTool);
+    c->itemDataSprays = LoadFamily<ItemDataSpray>(directory, "sprays.json", ReadMachine(MakeSprayIcon));
 
     c->itemDataChisels = LoadFamily<ItemDataChisel>(directory, "chisels.json", ReadChisel);
 
@@ -137,6 +164,7 @@ std::shared_ptr<ItemDataCollection> LoadItemDataCollection(const std::string& di
         log.mainTexture = GeneratedTexture([grain] { return MakeWoodGrainImage(grain, kWoodSize); });
         log.mainNormalMap =
             GeneratedTexture([grain] { return MakeNormalMap(MakeWoodGrainImage(grain, kWoodSize), 1.5f); });
+        log.icon = Icon([grain] { return MakeLogIcon(grain); });
         return true;
     });
 
@@ -154,6 +182,8 @@ std::shared_ptr<ItemDataCollection> LoadItemDataCollection(const std::string& di
         if (!ok) return false;
         TableLook copy = look;
         table.texture = GeneratedTexture([copy] { return MakeTableImage(copy, kWoodSize); });
+        const Vector2 offset = table.offset, scale = table.scale;
+        table.iconSprite = Icon([copy, offset, scale] { return MakeTableIcon(copy, offset, scale); });
         return true;
     });
 

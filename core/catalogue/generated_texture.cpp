@@ -14,4 +14,8 @@ std::shared_ptr<Texture2D> GeneratedTexture::Get() const {
     return state_->texture;
 }
 
+Image GeneratedTexture::Draw() const {
+    return state_ && state_->recipe ? state_->recipe() : Image();
+}
+
 }  // namespace ws

@@ -17,6 +17,9 @@ public:
 
     // Null when there is no recipe.
     std::shared_ptr<Texture2D> Get() const;
+    // The picture the recipe draws, drawn anew and not kept (empty with no recipe): for tools and
+    // tests that look at pixels without a GL context.
+    Image Draw() const;
     bool IsMade() const { return state_ && state_->texture; }
     explicit operator bool() const { return static_cast<bool>(state_); }
 

@@ -6,7 +6,8 @@
 // Looks are generated (see wood_grain.h, surface_looks.h): a record carries the numbers of its
 // look and the textures drawn from them on first use. Tools that are scene objects (lathe, sander,
 // laser, chisel, spray can) name in `prefab` the template their mode builds, with their colours.
-// Icons for the selection buttons are rendered from the items by the screens that show them.
+// Icons for the selection buttons are drawn from the items' own looks (item_icons.h), also on
+// first use.
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct ItemData {
 };
 
 struct ItemDataWoodBoard : ItemData {
+    GeneratedTexture iconSprite;
     WoodGrain grain;
     BarkLook bark;
     GeneratedTexture barkTexture, barkNormalMap, woodTexture, woodNormalMap;
@@ -37,6 +39,7 @@ struct ItemDataWoodBoard : ItemData {
 
 // A tool of a mode: the template that builds it and its paint.
 struct ItemDataTool : ItemData {
+    GeneratedTexture iconSprite;
     std::string prefab;
     Color bodyColor{0.85f, 0.3f, 0.2f, 1};
     Color metalColor{0.75f, 0.76f, 0.78f, 1};
@@ -59,6 +62,7 @@ struct ItemDataChisel : ItemDataTool {
 };
 
 struct ItemDataLog : ItemData {
+    GeneratedTexture icon;
     WoodGrain grain;
     Color peelColor{0.93f, 0.82f, 0.62f, 1};  // the shavings that fly off the chisel
     // The turned wood; its mode makes the log and peel materials from these.
@@ -68,6 +72,7 @@ struct ItemDataLog : ItemData {
 };
 
 struct ItemDataTable : ItemData {
+    GeneratedTexture iconSprite;
     TableLook look;
     GeneratedTexture texture;
     Vector2 offset{0};

@@ -236,6 +236,29 @@ TEST_F(TriggerTest, DisabledColliderSendsExitAndRebuildsWhenEnabled) {
     EXPECT_TRUE(pegEars.Take().empty()) << "an inactive object's components are asleep";
 }
 
+// Every cut gives the log's edge new points; the chisel resting in the wood must hear it stay,
+// or its sound and pulses would stop and start again on every cut.
+TEST_F(TriggerTest, PointsReplacedInPlaceKeepTheOverlapWithoutExitOrEnter) {
+    GameObject& chisel = Object("chisel", {0, 0});
+    Body(chisel, RigidbodyType2D::Kinematic);
+    Box(chisel, {0.4f, 0.4f}, true);
+    auto& ears = chisel.AddComponent<Journal>();
+    GameObject& log = Object("log", {0, 0});
+    auto& edge = log.AddComponent<EdgeCollider2D>();
+    edge.SetPoints({{-3, 0.1f}, {3, 0.1f}});
+    Steps();
+    ASSERT_EQ(ears.Take(), Strings{"enter log"});
+
+    for (float y : {0.05f, 0.0f, -0.05f}) {
+        edge.SetPoints({{-3, y}, {-1, y + 0.02f}, {3, y}});
+        Steps();
+        EXPECT_EQ(ears.Take(), Strings{"stay log"}) << "edge at " << y;
+    }
+    edge.SetPoints({{-3, 2}, {3, 2}});  // cut clear of the chisel
+    Steps();
+    EXPECT_EQ(ears.Take(), Strings{"exit log"});
+}
+
 TEST_F(TriggerTest, LayerChangeRefiltersAnExistingCollider) {
     physics.SetLayerCollision(woodTrigger, wood, false);
     GameObject& zone = Object("zone", {0, 0}, woodTrigger);
