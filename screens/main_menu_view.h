@@ -32,6 +32,6 @@ protected:
 // The menu's title plank and a big start button named `startButtonName` with `caption`, a glow
 // behind it, centred `center` units from the parent's centre.
 MainMenuView& MakeMainMenuView(World& world, Transform* parent, const std::string& startButtonName,
-                               const std::string& caption, Vector2 center = Vector2(0, -260));
+                               const std::string& caption, Vector2 center = Vector2(0, -230));
 
 }  // namespace ws

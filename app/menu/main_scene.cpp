@@ -131,15 +131,15 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     GameObject& set = BuildWorkshopSet(world, cameraGame);
 
     // --- the menu's own screen: the lathe is the big start button, the other two workshops are
-    // cards that show how they open
+    // cards that show how they open, clear of the banner along the bottom
     Canvas& menuCanvas = UIKit::MakeCanvas(world, nullptr, "Main Menu UI", 0);
     Transform* menu = &menuCanvas.transform();
     MainMenuView& menuView = MakeMainMenuView(world, menu, "Button Woodturning", "WOODTURNING");
     Button& turning = *menuView.startButton;
-    ButtonSelectMode& laser = MakeButtonSelectMode(world, menu, "Button Laser", Vector2(-190, -640),
+    ButtonSelectMode& laser = MakeButtonSelectMode(world, menu, "Button Laser", Vector2(-190, -600),
                                                    Palette::blue, "LASER", "2000");
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
-    ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", Vector2(190, -640),
+    ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", Vector2(190, -600),
                                                    Palette::purple, "CARVING", "DAY 3");
 
     // --- always there, in and out of levels
