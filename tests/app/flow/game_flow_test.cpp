@@ -100,6 +100,24 @@ TEST_F(GameFlowTest, ASecondTapDuringTheFadeStartsNoSecondLevel) {
     EXPECT_EQ(flow->woodturningLevelHandler->indicatedPattern, flow->woodturingOfferDatas[0].pattern);
 }
 
+// The fourth card is the special job: it pays 500 and is played only for a rewarded ad, so with no
+// ad to watch the player is told and no level starts.
+TEST_F(GameFlowTest, TheSpecialCardWaitsForItsRewardedAd) {
+    OpenMenu();
+    ASSERT_TRUE(TapOn("Button Woodturning"));
+    RunFor(0.6);
+    EXPECT_EQ(flow->woodturingOfferDatas[3].reward, 500);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(flow->woodturingOfferDatas[i].reward, 150);
+        EXPECT_LE(flow->woodturingOfferDatas[i].reward, 199);
+    }
+    ASSERT_TRUE(TapOn("Button Offer 3"));
+    RunFor(0.6);
+    EXPECT_EQ(Notification(), "LOADING REWARDED VIDEO");
+    EXPECT_EQ(LiveHandlers(), 0);
+    EXPECT_EQ(profile().startCount, 0);
+}
+
 // The first session plays at once; from the remote session count on, an interstitial comes first
 // (none is loaded yet, so it answers at once and the level still starts).
 TEST_F(GameFlowTest, InterstitialBeforeALevelOnlyFromTheSecondSession) {
