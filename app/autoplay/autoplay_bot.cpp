@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "screens/loading_view.h"
+#include "woodturning/profile/wood_shape_controller.h"
 #include "woodturning/woodturning_level_handler.h"
 
 namespace ws {
@@ -96,7 +97,11 @@ bool AutoplayBot::CutOnTheLathe() {
     if (!cutDriver_.active() && !cutDriver_.Begin(world())) return false;  // the chisel isn't up yet
     if (cutDriver_.Step(world(), world().time().unscaledDeltaTime)) {
         cutDone_ = true;
-        Log::Info("Autoplay: the cut is done after " + std::to_string(cutDriver_.pass()) + " passes");
+        auto* lathe = dynamic_cast<WoodturningLevelHandler*>(handler);
+        if (lathe && lathe->woodShapeController && lathe->indicatedPattern)
+            cutGap_ = MeasureProfileGap(lathe->woodShapeController->Edge(), lathe->indicatedPattern->points);
+        Log::Info("Autoplay: the cut is done after " + std::to_string(cutDriver_.pass()) +
+                  " passes, off the target by " + std::to_string(cutGap_->mean) + " on average");
     }
     return cutDone_;
 }
@@ -107,6 +112,7 @@ void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
     steps_.clear();
     cutDriver_ = {};
     cutDone_ = false;
+    cutGap_.reset();
     target_.clear();
     if (auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler))
         if (lathe->indicatedPattern) target_ = lathe->indicatedPattern->name;
@@ -130,6 +136,7 @@ void AutoplayBot::OnLevelCleared() {
     if (report) {
         nlohmann::json entry = {{"mode", mode}, {"steps", steps_}};
         if (!target_.empty()) entry["target"] = target_;
+        if (cutGap_) entry["cutGap"] = {{"mean", cutGap_->mean}, {"max", cutGap_->max}};
         (*report)["levels"].push_back(entry);
     }
     Log::Info("Autoplay: " + mode + " level " + std::to_string(played_) + " cleared");

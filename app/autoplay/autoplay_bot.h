@@ -4,16 +4,19 @@
 // through the flow's level events and writes what it played into the run's report:
 //   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"]}, ...]
 // On the lathe it turns the log towards the target with the chisel before it taps DONE, and the
-// entry names the target ("target": the pattern's id).
+// entry names the target ("target": the pattern's id) and how far the cut ended from it
+// ("cutGap": {"mean", "max"}, the radial gap in log units along the target).
 // It quits once the levels are played, or with a log line saying why when the mode can't be
 // started (carving before day 3, laser without coins and without a rewarded ad).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/lathe_cut_driver.h"
+#include "app/autoplay/profile_gap.h"
 #include "app/autoplay/ui_tapper.h"
 #include "engine/component.h"
 
@@ -60,6 +63,7 @@ private:
 
     LatheCutDriver cutDriver_;
     bool cutDone_ = false;
+    std::optional<ProfileGap> cutGap_;  // measured when the cut is done
     std::string target_;
     std::vector<std::string> steps_;
     int played_ = 0;

@@ -78,8 +78,12 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         EXPECT_EQ(run.stats["levels"][0]["mode"], c.mode);
         EXPECT_EQ(PlayedSteps(run.stats, 0), c.steps);
         if (std::string(c.mode) == "woodturning") {
-            EXPECT_FALSE(run.stats["levels"][0].value("target", "").empty())
-                << "the lathe's entry names its target";
+            const nlohmann::json& level = run.stats["levels"][0];
+            EXPECT_FALSE(level.value("target", "").empty()) << "the lathe's entry names its target";
+            // Turned close to the target: the blank's radius is 4, and an uncut blank is more than
+            // 1.5 off a vase on average.
+            ASSERT_TRUE(level.contains("cutGap")) << level.dump();
+            EXPECT_LT(level["cutGap"]["mean"].get<float>(), 0.3f) << level.dump();
         }
         ASSERT_TRUE(run.profile.is_object());
         EXPECT_EQ(run.profile[c.levelMember], 2);
