@@ -11,6 +11,7 @@
 #include "core/audio/master_audio.h"
 #include "core/catalogue/assets_data_cache.h"
 #include "core/catalogue/catalogue_loader.h"
+#include "core/catalogue/item_data.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/game_utils.h"
 #include "core/level/collection_loader.h"
@@ -70,7 +71,19 @@ protected:
 };
 
 // The workshop behind the menu: a log turning on a bench under a warm light.
-GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame) {
+// The log's own wood for the menu's turning log. The cylinder wraps a texture's x around the log,
+// and the catalogue's wood has its grain along x, so the picture is turned a quarter to lay the
+// grain along the log.
+std::shared_ptr<Texture2D> MenuLogTexture(const ItemDataLog* log) {
+    if (!log) return MakeWoodTexture();
+    const Image wood = MakeWoodGrainImage(log->grain, 256);
+    Image turned(wood.height, wood.width);
+    for (int y = 0; y < turned.height; ++y)
+        for (int x = 0; x < turned.width; ++x) turned.SetPixel(x, y, wood.GetPixel(y, x));
+    return Texture2D::FromImage(std::move(turned));
+}
+
+GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLog* logItem) {
     GameObject& set = world.CreateGameObject("Main Menu Set");
 
     // The game camera serves the levels too, so it stays out of the set the menu hides.
@@ -101,7 +114,8 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame) {
     log.transform().SetLocalEulerAngles({0, 0, 90});
     log.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Cylinder(0.42f, 2.8f, 40)));
     auto logMaterial = std::make_shared<Material>("lit");
-    logMaterial->SetTexture("_MainTex", MakeWoodTexture());
+    logMaterial->SetTexture("_MainTex", MenuLogTexture(logItem));
+    logMaterial->SetColor(Color(0.8f, 0.8f, 0.8f, 1));  // pale woods would burn white under the lamp
     log.AddComponent<MeshRenderer>(logMaterial);
     Tweens::RotateBy(logPivot.transform(), {360, 0, 0}, 3.0f, Space::World)
         .SetEase(Ease::Linear)
@@ -128,7 +142,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     AssetsDataCache::Instance(world).Fill(*catalogue);
 
     Camera* cameraGame = nullptr;
-    GameObject& set = BuildWorkshopSet(world, cameraGame);
+    const std::string logId = UserData::current ? UserData::current->currentLogId : UserData::kDefaultLogId;
+    GameObject& set = BuildWorkshopSet(world, cameraGame, catalogue->GetLog(logId));
 
     // --- the menu's own screen: the lathe is the big start button, the other two workshops are
     // cards that show how they open, clear of the banner along the bottom
