@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWOODSHOP_TESTS=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWOODSHOP_TESTS=OFF -DWOODSHOP_BENCH=ON >/dev/null
 cmake --build build --target woodshop woodshop_bench
 exec build/woodshop "$@"

@@ -24,6 +24,27 @@ void Crossings(const std::vector<Path2D>& paths, float y, std::vector<float>& xs
     std::sort(xs.begin(), xs.end());
 }
 
+// The pixels the paths can touch: [x0, x1) x [y0, y1), clipped to the grid.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+PixelBox PixelBounds(const std::vector<Path2D>& paths, int width, int height) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Path2D& path : paths)
+        for (Vector2 p : path) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    if (minX > maxX) return {};
+    auto clampTo = [](float v, int limit) { return static_cast<int>(std::clamp(v, 0.0f, float(limit))); };
+    return {clampTo(std::floor(minX), width), clampTo(std::floor(minY), height), clampTo(std::ceil(maxX) + 1, width),
+            clampTo(std::ceil(maxY) + 1, height)};
+}
+
 }  // namespace
 
 std::vector<float> PathCoverage(const std::vector<Path2D>& paths, int width, int height) {
@@ -32,7 +53,8 @@ std::vector<float> PathCoverage(const std::vector<Path2D>& paths, int width, int
     std::vector<float> coverage(static_cast<size_t>(width) * height, 0.0f);
     const float weight = 1.0f / (kSubsamples * kSubsamples);
     std::vector<float> xs;
-    for (int y = 0; y < height; ++y)
+    const PixelBox box = PixelBounds(paths, width, height);
+    for (int y = box.y0; y < box.y1; ++y)
         for (int sy = 0; sy < kSubsamples; ++sy) {
             Crossings(paths, y + (sy + 0.5f) / kSubsamples, xs);
             float* row = coverage.data() + static_cast<size_t>(y) * width;
@@ -85,8 +107,9 @@ void ImagePainter::Fill(const Path2D& path, const ShadeFunction& shade) {
 
 void ImagePainter::Fill(const std::vector<Path2D>& paths, const ShadeFunction& shade) {
     const std::vector<float> coverage = PathCoverage(paths, image_.width, image_.height);
-    for (int y = 0; y < image_.height; ++y)
-        for (int x = 0; x < image_.width; ++x) {
+    const PixelBox box = PixelBounds(paths, image_.width, image_.height);
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
             const float c = coverage[static_cast<size_t>(y) * image_.width + x];
             if (c > 0) Blend(x, y, shade(Vector2(x + 0.5f, y + 0.5f)), std::min(c, 1.0f));
         }
