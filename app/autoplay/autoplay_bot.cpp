@@ -98,10 +98,12 @@ bool AutoplayBot::CutOnTheLathe() {
     if (cutDriver_.Step(world(), world().time().unscaledDeltaTime)) {
         cutDone_ = true;
         auto* lathe = dynamic_cast<WoodturningLevelHandler*>(handler);
-        if (lathe && lathe->woodShapeController && lathe->indicatedPattern)
+        std::string how = "Autoplay: the cut is done after " + std::to_string(cutDriver_.pass()) + " passes";
+        if (lathe && lathe->woodShapeController && lathe->indicatedPattern) {
             cutGap_ = MeasureProfileGap(lathe->woodShapeController->Edge(), lathe->indicatedPattern->points);
-        Log::Info("Autoplay: the cut is done after " + std::to_string(cutDriver_.pass()) +
-                  " passes, off the target by " + std::to_string(cutGap_->mean) + " on average");
+            how += ", off the target by " + std::to_string(cutGap_->mean) + " on average";
+        }
+        Log::Info(how);
     }
     return cutDone_;
 }

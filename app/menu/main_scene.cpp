@@ -70,19 +70,7 @@ protected:
     }
 };
 
-// The workshop behind the menu: a log turning on a bench under a warm light.
-// The log's own wood for the menu's turning log. The cylinder wraps a texture's x around the log,
-// and the catalogue's wood has its grain along x, so the picture is turned a quarter to lay the
-// grain along the log.
-std::shared_ptr<Texture2D> MenuLogTexture(const ItemDataLog* log) {
-    if (!log) return MakeWoodTexture();
-    const Image wood = MakeWoodGrainImage(log->grain, 256);
-    Image turned(wood.height, wood.width);
-    for (int y = 0; y < turned.height; ++y)
-        for (int x = 0; x < turned.width; ++x) turned.SetPixel(x, y, wood.GetPixel(y, x));
-    return Texture2D::FromImage(std::move(turned));
-}
-
+// The workshop behind the menu: the player's log turning on a bench under a warm light.
 GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLog* logItem) {
     GameObject& set = world.CreateGameObject("Main Menu Set");
 
@@ -112,9 +100,17 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLo
     logPivot.transform().SetPosition({0, 0.95f, 0});
     GameObject& log = world.CreateGameObject("Log", &logPivot.transform());
     log.transform().SetLocalEulerAngles({0, 0, 90});
-    log.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Cylinder(0.42f, 2.8f, 40)));
+    // The cylinder wraps its texture's x around itself and the catalogue's wood has its grain
+    // along x: with the texture coordinates swapped the grain runs along the log, and the log's
+    // own texture serves (the lathe level shows the same one).
+    auto logMesh = std::make_shared<Mesh>(Primitives::Cylinder(0.42f, 2.8f, 40));
+    for (Vector2& uv : logMesh->uv0()) uv = Vector2(uv.y, uv.x);
+    log.AddComponent<MeshFilter>(logMesh);
     auto logMaterial = std::make_shared<Material>("lit");
-    logMaterial->SetTexture("_MainTex", MenuLogTexture(logItem));
+    if (logItem)
+        logMaterial->SetMainTexture(logItem->mainTexture.Get());
+    else
+        logMaterial->SetTexture("_MainTex", MakeWoodTexture());
     logMaterial->SetColor(Color(0.8f, 0.8f, 0.8f, 1));  // pale woods would burn white under the lamp
     log.AddComponent<MeshRenderer>(logMaterial);
     Tweens::RotateBy(logPivot.transform(), {360, 0, 0}, 3.0f, Space::World)

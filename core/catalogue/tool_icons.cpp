@@ -179,7 +179,7 @@ Image MakeSprayIcon(ToolPaint paint, int size) {
     c.Box({0.3f, 0.12f}, {0.64f, 0.7f}, 0.05f, c.Rounded(paint.body, 0.3f, 0.64f));  // the can
     c.Box({0.3f, 0.16f}, {0.64f, 0.2f}, 0.0f, Lit(paint.metal, 0.85f));              // its rims
     c.Box({0.3f, 0.62f}, {0.64f, 0.66f}, 0.0f, Lit(paint.metal, 0.85f));
-    c.Ellipse({0.47f, 0.7f}, {0.17f, 0.06f}, c.Rounded(paint.metal, 0.3f, 0.64f)(Vector2(0.4f * c.s)));
+    c.Ellipse({0.47f, 0.7f}, {0.17f, 0.06f}, paint.metal);  // the shoulder
     c.Box({0.4f, 0.7f}, {0.54f, 0.84f}, 0.03f, c.Rounded(paint.metal, 0.4f, 0.54f));  // the cap
     c.Box({0.54f, 0.78f}, {0.6f, 0.81f}, 0.0f, Lit(paint.metal, 0.6f));               // the nozzle
     return c.image;
