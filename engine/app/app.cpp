@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/platform/process_memory.h"
 #include "engine/render/image.h"
 #include "engine/storage/file_io.h"
 
@@ -234,8 +235,14 @@ int App::Run() {
         bool last = options_.frames > 0 && frame >= options_.frames;
         TakeScreenshots(frame, last);
         window_->Present();
+        // At most one frame in flight: wait for the previous frame to be drawn, then fence this
+        // one. An offscreen surface's swap flushes nothing, and a software driver then keeps
+        // every frame's commands, growing without bound; the fence hands them over and lets
+        // the driver free them. It also makes the render time below the real cost of drawing.
+        frameFence_.WaitAndFence();
         double done = NowMs();
         stats_.Add(done - start, updated - start, done - updated);
+        if (stats_.frames() == 1) firstFrameRssMb_ = ResidentMemoryMb();
         if (last) break;
 
         // Deterministic runs go as fast as they can; real ones hold 60 frames per second.
@@ -251,6 +258,10 @@ int App::Run() {
     NotifyQuitOnce();
     double seconds = (NowMs() - runStart) / 1000.0;
     stats_.extra["fps"] = seconds > 0 ? std::round(stats_.frames() / seconds * 10) / 10 : 0.0;
+    auto round1 = [](double mb) { return std::round(mb * 10) / 10; };
+    stats_.extra["rss_mb"] = {{"first", round1(firstFrameRssMb_)},
+                              {"last", round1(ResidentMemoryMb())},
+                              {"peak", round1(PeakResidentMemoryMb())}};
     WriteStats();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/app/frame_stats.h"
 #include "engine/app/input_script.h"
 #include "engine/platform/gl_window.h"
+#include "engine/render/frame_fence.h"
 #include "engine/world.h"
 
 union SDL_Event;
@@ -68,8 +69,10 @@ private:
     std::unique_ptr<World> world_;
     FrameStats stats_;
     FrameRenderer frameRenderer_;
+    FrameFence frameFence_;
     InputScriptPlayer script_;
     InputRecorder recorder_;
+    double firstFrameRssMb_ = 0;
     bool recording_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;

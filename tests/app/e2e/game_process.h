@@ -21,7 +21,9 @@ namespace ws {
 class GameProcess {
 public:
     // Starts `woodshop --headless --fixed-dt 1/60 --size 360x640` with `args` on the data folder `dataDir`.
-    GameProcess(const std::string& dataDir, std::vector<std::string> args) {
+    // `env` adds NAME=VALUE entries to the game's environment.
+    GameProcess(const std::string& dataDir, std::vector<std::string> args,
+                std::vector<std::string> env = {}) {
         // A small portrait window: the same layout, a quarter of the pixels to draw.
         std::vector<std::string> all = {WOODSHOP_GAME_BINARY, "--headless", "--fixed-dt",
                                         "0.0166667",          "--size",     "360x640",
@@ -30,7 +32,11 @@ public:
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        for (char** e = environ; *e; ++e) envp.push_back(*e);
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     }
     ~GameProcess() {
         if (pid_ > 0 && !exited_) {

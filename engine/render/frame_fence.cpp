@@ -1,0 +1,27 @@
+#include "engine/render/frame_fence.h"
+
+#include <epoxy/gl.h>
+
+namespace ws {
+
+namespace {
+// A frame that takes longer than this to draw is given up on rather than hanging the game.
+constexpr GLuint64 kWaitLimitNs = 1'000'000'000;
+}  // namespace
+
+FrameFence::~FrameFence() {
+    if (pending_) glDeleteSync(static_cast<GLsync>(pending_));
+}
+
+void FrameFence::WaitAndFence() {
+    if (pending_) {
+        GLsync previous = static_cast<GLsync>(pending_);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitLimitNs);
+        glDeleteSync(previous);
+    }
+    pending_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The fence goes to the driver now, so the next frame's wait can't wait on an unsent fence.
+    glFlush();
+}
+
+}  // namespace ws
