@@ -94,6 +94,9 @@ public:
 
     virtual void LoadNative(const std::string& unitId,
                             std::function<void(std::optional<NativeAdContent>)> done) = 0;
+
+    // Whether the device can reach this network's servers now.
+    virtual bool IsInternetReachable() const { return true; }
 };
 
 }  // namespace ws

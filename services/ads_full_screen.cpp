@@ -117,7 +117,7 @@ void AdsManager::ShowRewardAds(const std::string& placement, std::function<void(
     bool chain = false;
     AdNetwork* network = LoadedNetwork(AdFormat::Rewarded, &chain);
     if (!network) {
-        bool online = !internetReachable || internetReachable();
+        bool online = InternetReachable();
         Log::Info("Rewarded \"" + placement + "\" not ready" +
                   (online ? ": still loading" : ": no internet"));
         if (online)

@@ -86,6 +86,12 @@ void AdsManager::UseSimulatedNetworks() {
                 std::make_unique<SimulatedAdNetwork>(*this, SimulatedAdNetwork::kMediationName, config));
 }
 
+bool AdsManager::InternetReachable() const {
+    if (internetReachable) return internetReachable();
+    if (!chain_ && !mediation_) return true;
+    return (chain_ && chain_->IsInternetReachable()) || (mediation_ && mediation_->IsInternetReachable());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start-up
 

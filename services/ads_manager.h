@@ -128,7 +128,7 @@ public:
     // The player's woodturning level, against which AdsManagerExt's banner thresholds are compared.
     // Unset, the level counts as 0.
     std::function<int()> woodturningLevel;
-    // Whether the device has any network reachability; unset counts as online.
+    // Whether the device has any network reachability; unset, the networks are asked.
     std::function<bool()> internetReachable;
     // Opens the full-screen native engagement view when it has its minimum of ads loaded; whether it
     // opened. Unset, it never opens.
@@ -213,6 +213,8 @@ public:
     void OnApplicationPause(bool paused);
 
 private:
+    // The hook's answer, else whether either network can reach its servers.
+    bool InternetReachable() const;
     // The per-format fields of a full-screen format, so its loading is written once.
     struct FormatSlots {
         AdFormat format;

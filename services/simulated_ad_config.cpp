@@ -18,6 +18,14 @@ void ReadNumber(const nlohmann::json& doc, const char* key, float& out, const st
         Log::Warning(where + ": \"" + key + "\" should be a number; default kept");
 }
 
+void ReadFlag(const nlohmann::json& doc, const char* key, bool& out, const std::string& where) {
+    if (!doc.contains(key)) return;
+    if (doc[key].is_boolean())
+        out = doc[key].get<bool>();
+    else
+        Log::Warning(where + ": \"" + key + "\" should be true or false; default kept");
+}
+
 void ReadUnit(const nlohmann::json& doc, SimulatedAdConfig::Unit& unit, const std::string& where) {
     ReadNumber(doc, "latencySeconds", unit.latencySeconds, where);
     ReadNumber(doc, "fillRate", unit.fillRate, where);
@@ -61,12 +69,8 @@ SimulatedAdConfig SimulatedAdConfig::Parse(const std::string& text, const std::s
     ReadNumber(doc, "appOpenSeconds", config.appOpenSeconds, fileName);
     ReadNumber(doc, "showFailRate", config.showFailRate, fileName);
     config.showFailRate = std::clamp(config.showFailRate, 0.0f, 1.0f);
-    if (doc.contains("collapsible")) {
-        if (doc["collapsible"].is_boolean())
-            config.collapsible = doc["collapsible"];
-        else
-            Log::Warning(fileName + ": \"collapsible\" should be true or false; default kept");
-    }
+    ReadFlag(doc, "collapsible", config.collapsible, fileName);
+    ReadFlag(doc, "offline", config.offline, fileName);
     return config;
 }
 

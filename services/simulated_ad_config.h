@@ -6,7 +6,8 @@
 //       "latencySeconds": 1,          "fillRate": 1,             (every unit, unless listed below)
 //       "units": {"chain-adaptive-banner-default": {"latencySeconds": 3, "fillRate": 0.5}},
 //       "interstitialSeconds": 5,  "rewardedSeconds": 10,  "appOpenSeconds": 3,   (countdowns)
-//       "showFailRate": 0,         "collapsible": true
+//       "showFailRate": 0,         "collapsible": true,
+//       "offline": false           (true: the device has no network, nothing fills)
 //     }
 // A missing file is the defaults: everything fills after about a second. A file that isn't a JSON
 // object, or a member of the wrong kind, is logged with the file's name and the default kept.
@@ -34,6 +35,7 @@ struct SimulatedAdConfig {
     float appOpenSeconds = 3;
     float showFailRate = 0;
     bool collapsible = true;  // collapsible banner requests come back collapsible
+    bool offline = false;     // the device has no network: nothing loads
 
     const Unit& For(const std::string& unitId) const;
 

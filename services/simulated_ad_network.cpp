@@ -133,6 +133,7 @@ bool SimulatedAdNetwork::IsChain() const {
 }
 
 bool SimulatedAdNetwork::Fills(const std::string& unitId) const {
+    if (config_.offline) return false;  // nothing reaches a device without a network
     float rate = config_.For(unitId).fillRate;
     return rate >= 1 || (rate > 0 && Random::Default().value() < rate);
 }
@@ -156,7 +157,7 @@ void SimulatedAdNetwork::LoadFullScreen(AdFormat format, const std::string& unit
         if (alive.expired()) return;
         bool fills = Fills(unitId);
         if (fills) loaded_[static_cast<int>(format)] = unitId;
-        if (done) done(fills, fills ? "" : "No fill");
+        if (done) done(fills, fills ? "" : config_.offline ? "No internet" : "No fill");
     });
 }
 

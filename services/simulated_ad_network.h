@@ -36,6 +36,7 @@ public:
     std::unique_ptr<BannerView> LoadBanner(const BannerRequest& request, BannerEvents events) override;
     void LoadNative(const std::string& unitId,
                     std::function<void(std::optional<NativeAdContent>)> done) override;
+    bool IsInternetReachable() const override { return !config_.offline; }
 
 private:
     bool Fills(const std::string& unitId) const;

@@ -1,6 +1,7 @@
 #include "app/flow/game_flow.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "app/flow/woodturning_offers.h"
 #include "carving/wood_carve_level_handler.h"
@@ -10,6 +11,7 @@
 #include "core/profile/option_setting.h"
 #include "core/profile/user_data.h"
 #include "core/shared_popup_manager.h"
+#include "core/time/wall_clock.h"
 #include "engine/device/device_id.h"
 #include "engine/device/haptics.h"
 #include "engine/game_object.h"
@@ -47,17 +49,15 @@ void SetShown(Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 
-// The day of the first start in UTC+7, as the first-open user property wants it.
-std::string FirstOpenDateText() {
-    std::time_t t = std::time(nullptr) + 7 * 3600;
-    std::tm utc{};
-    gmtime_r(&t, &utc);
+}  // namespace
+
+std::string GameFlow::FirstOpenDateText() {
+    // The game's own clock, so a developer's --now reaches the report too.
+    DateTime day = WallClock::Current().UtcNow().AddSeconds(7 * 3600);
     char text[16];
-    std::strftime(text, sizeof text, "%Y%m%d", &utc);
+    std::snprintf(text, sizeof text, "%04d%02d%02d", day.year, day.month, day.day);
     return text;
 }
-
-}  // namespace
 
 Random& GameFlow::rng() {
     return random ? *random : Random::Default();

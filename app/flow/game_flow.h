@@ -110,6 +110,8 @@ public:
 
     // "2|5|9|15|25" -> {2, 5, 9, 15, 25}; pieces that aren't whole numbers are skipped.
     static std::vector<int> ParseRateLevels(const std::string& text);
+    // Today as the first-open user property wants it: "yyyyMMdd" in UTC+7, by the game's clock.
+    static std::string FirstOpenDateText();
 
 protected:
     void Awake() override;

@@ -18,6 +18,13 @@ void WallClock::SetCurrent(const WallClock* clock) {
     currentClock = clock;
 }
 
+int64_t WallClock::UtcOffsetSeconds() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_gmtoff;
+}
+
 DateTime SystemWallClock::Now() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -13,6 +13,10 @@ public:
     virtual ~WallClock() = default;
     // Local date and time now.
     virtual DateTime Now() const = 0;
+    // How far local time is ahead of UTC, in seconds; the device's own zone unless told otherwise.
+    virtual int64_t UtcOffsetSeconds() const;
+    // The same moment in UTC.
+    DateTime UtcNow() const { return Now().AddSeconds(-UtcOffsetSeconds()); }
 
     // The clock the game reads; the system clock until SetCurrent is given another.
     static const WallClock& Current();
@@ -29,13 +33,16 @@ public:
 // A time that moves only when told: tests.
 class FixedWallClock : public WallClock {
 public:
-    explicit FixedWallClock(DateTime now = {}) : now_(now) {}
+    explicit FixedWallClock(DateTime now = {}, int64_t utcOffsetSeconds = 0)
+        : now_(now), utcOffset_(utcOffsetSeconds) {}
     DateTime Now() const override { return now_; }
+    int64_t UtcOffsetSeconds() const override { return utcOffset_; }
     void Set(DateTime now) { now_ = now; }
     void Advance(int64_t seconds) { now_ = now_.AddSeconds(seconds); }
 
 private:
     DateTime now_;
+    int64_t utcOffset_;
 };
 
 // Starts at a chosen moment and runs on at the real pace, so a developer can start the game on any

@@ -121,6 +121,20 @@ TEST_F(SimulatedAdsTest, AUnitThatNeverFillsLeavesNothingToShow) {
     EXPECT_EQ(reasons, std::vector<InterAdCloseReason>{InterAdCloseReason::Unloaded});
 }
 
+TEST_F(SimulatedAdsTest, AnOfflineDeviceIsToldToCheckItsInternet) {
+    config = SimulatedAdConfig::Parse(R"({"offline": true})", "ads_simulation.json");
+    ASSERT_TRUE(config.offline);
+    Start();
+    EXPECT_FALSE(ads.IsRewardAdsAvailable()) << "nothing fills offline";
+    EXPECT_FALSE(ads.IsInterAdsAvailable());
+    int loading = 0, noInternet = 0;
+    ads.OnRewardedAdsNotReadyCauseLoading.Add([&] { ++loading; });
+    ads.OnRewardedAdsNotReadyCauseNoInternet.Add([&] { ++noInternet; });
+    ads.ShowRewardAds("mulbar", [] {});
+    EXPECT_EQ(noInternet, 1);
+    EXPECT_EQ(loading, 0);
+}
+
 TEST_F(SimulatedAdsTest, AMediationNetworkThatNeverStartsIsLogged) {
     config.mediationInitSeconds = -1;
     LogCapture log;
