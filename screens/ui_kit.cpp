@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "screens/avoid_safe_area.h"
 
 namespace ws {
 
@@ -145,9 +146,22 @@ Canvas& MakeCanvas(World& world, Transform* parent, const std::string& name, int
     RectTransform::Of(go).Stretch();
     Canvas& canvas = go.AddComponent<Canvas>();
     canvas.sortingOrder = sortingOrder;
-    // Portrait phones differ mostly in height: keep the width and let the height breathe.
-    canvas.matchWidthOrHeight = 0;
+    // Tall phones keep the layout's width and gain height; squarer screens (tablets) keep its
+    // height and gain width: either way the whole 1080 x 1920 layout stays on screen.
+    canvas.scaleMode = CanvasScaleMode::Expand;
     return canvas;
+}
+
+RectTransform& MakeTopRow(World& world, Transform* canvasRoot, const std::string& name, float fromTop) {
+    RectTransform& row = RectTransform::Of(CreateUIObject(world, name, canvasRoot));
+    row.anchorMin = row.anchorMax = Vector2(0.5f, 1);
+    row.pivot = Vector2(0.5f, 0.5f);
+    row.anchoredPosition = Vector2(0, -fromTop);
+    row.sizeDelta = Vector2(0);
+    AvoidSafeArea& avoid = row.gameObject().AddComponent<AvoidSafeArea>();
+    avoid.updateSize = false;
+    avoid.updatePosition = true;
+    return row;
 }
 
 RectTransform& MakeRect(World& world, Transform* parent, const std::string& name, Vector2 center,

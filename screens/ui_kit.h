@@ -62,6 +62,10 @@ RectTransform& MakeRect(World& world, Transform* parent, const std::string& name
                         Vector2 size);
 // A rect over the whole parent.
 RectTransform& MakeStretched(World& world, Transform* parent, const std::string& name);
+// A row for controls along the top of the screen: a point `fromTop` units below the top edge (the
+// row's centre on a 9 : 16 screen is where centre + (0, 960 - fromTop) would be), kept clear of the
+// notch. Children are placed from it as from a centre, so a tall phone keeps them at the top.
+RectTransform& MakeTopRow(World& world, Transform* canvasRoot, const std::string& name, float fromTop);
 // A rounded panel with a soft drop shadow under it.
 UIImage& MakePanel(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
                    Color color);

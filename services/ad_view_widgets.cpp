@@ -17,7 +17,7 @@ Canvas& MakeRootCanvas(World& world, const std::string& name, int order) {
     RectTransform::Of(go).Stretch();
     Canvas& canvas = go.AddComponent<Canvas>();
     canvas.sortingOrder = order;
-    canvas.matchWidthOrHeight = 0;
+    canvas.scaleMode = CanvasScaleMode::Expand;  // the close button stays on any screen
     world.DontDestroyOnLoad(go);
     return canvas;
 }

@@ -30,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/world.h"
+#include "geometry/camera/start_camera_controller.h"
 #include "laser/wood_laser_level_handler.h"
 #include "screens/button_select_mode.h"
 #include "screens/button_try_it.h"
@@ -70,6 +71,22 @@ protected:
     }
 };
 
+// Puts the game camera where this object is, every frame the menu shows: the menu's camera rig
+// moves a mount, because the camera itself serves the levels too and must stay out of the set.
+class MenuCameraMount : public Component {
+public:
+    Camera* camera = nullptr;
+
+protected:
+    void LateUpdate() override {
+        if (camera)
+            camera->transform().SetPositionAndRotation(transform().position(), transform().rotation());
+    }
+};
+
+// The set sits this much higher than the world's origin (see the end of BuildWorkshopSet).
+constexpr float kSetRaise = 1.3f;
+
 // The workshop behind the menu: the player's log turning on a bench under a warm light.
 GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLog* logItem) {
     GameObject& set = world.CreateGameObject("Main Menu Set");
@@ -82,6 +99,17 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLo
     cameraGame = &cameraGo.AddComponent<Camera>();
     cameraGame->backgroundColor = Color(0.95f, 0.86f, 0.72f, 1);
     cameraGame->fieldOfView = 50;
+
+    // The rig sways slowly about the bench and pulls back on narrow phones so the bench fits. Its
+    // scale turns the controller's distances (1.15 to 1.5) into this set's (about 7.5 to 9.8).
+    GameObject& rig = world.CreateGameObject("Menu Camera Rig", &set.transform());
+    rig.transform().SetLocalPosition({0, 0.6f - kSetRaise, 0});
+    rig.transform().SetLocalScale(Vector3(6.55f));
+    GameObject& mount = world.CreateGameObject("Menu Camera Mount", &rig.transform());
+    mount.transform().SetLocalPosition({0, 0, -1.45f});
+    mount.transform().SetLocalEulerAngles({-2, 0, 0});
+    mount.AddComponent<MenuCameraMount>().camera = cameraGame;
+    rig.AddComponent<StartCameraController>();
 
     GameObject& sun = world.CreateGameObject("Workshop Light", &set.transform());
     sun.transform().SetEulerAngles({50, -30, 0});
@@ -117,7 +145,7 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLo
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental);
     // Raised so the turning log sits between the title and the workshop buttons.
-    set.transform().SetPosition({0, 1.3f, 0});
+    set.transform().SetPosition({0, kSetRaise, 0});
     return set;
 }
 
@@ -155,11 +183,11 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
 
     // --- always there, in and out of levels
     Canvas& hud = UIKit::MakeCanvas(world, nullptr, "HUD", 20);
-    Transform* hudRoot = &hud.transform();
-    Button& settingsButton = UIKit::MakeButton(world, hudRoot, "Button Settings", Vector2(-440, 860),
+    Transform* hudRow = &UIKit::MakeTopRow(world, &hud.transform(), "Top Row", 100).transform();
+    Button& settingsButton = UIKit::MakeButton(world, hudRow, "Button Settings", Vector2(-440, 0),
                                                Vector2(140, 140), Palette::wood, "\u2699", 84);
-    ButtonVibration& vibration = MakeButtonVibration(world, hudRoot, Vector2(-280, 860));
-    CashInfoView& cash = MakeCashInfoView(world, hudRoot);
+    ButtonVibration& vibration = MakeButtonVibration(world, hudRow, Vector2(-280, 0));
+    CashInfoView& cash = MakeCashInfoView(world, hudRow, Vector2(500, 0));
     // Looked up at each use: the counter goes with its scene, the hook stays.
     GameUtils::cashInfoUpdater = [&world] {
         if (CashInfoView* counter = CashInfoView::Current(world)) counter->UpdateCash();

@@ -1,4 +1,5 @@
 #include "engine/app/app.h"
+#include "/tmp/a-probe.h"  // PROBE
 
 #include "engine/render/graphics.h"
 
@@ -42,11 +43,14 @@ bool App::Init() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (options_.window.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ProbeMark("init start");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("Couldn't start SDL: ") + SDL_GetError());
         return false;
     }
+    ProbeMark("sdl init");
     window_ = GLWindow::Create(options_.window);
+    ProbeMark("window+gl");
     if (!window_) return false;
 #if defined(__SANITIZE_ADDRESS__)
     // A leak check at exit needs the GL driver still mapped: the driver keeps a few allocations
@@ -64,8 +68,7 @@ bool App::Init() {
     }
     world_ = std::make_unique<World>(clock);
     world_->time().targetFrameRate = options_.targetFrameRate;
-    Vector2Int d = window_->drawableSize();
-    world_->input().screenSize = Vector2(d);
+    world_->input().screenSize = ScreenColumn::For(window_->drawableSize()).size();
 
     if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
     if (!options_.recordFile.empty()) recording_ = recorder_.Open(options_.recordFile);
@@ -137,16 +140,20 @@ int App::FingerIndex(long long sdlFinger, bool allocate) {
 }
 
 void App::HandleEvent(const SDL_Event& e) {
-    Vector2 screen = world_->input().screenSize;
+    const Vector2 drawable(window_->drawableSize());
+    const Rect game = ScreenColumn::For(window_->drawableSize());
     // SDL measures the mouse in window points from the top-left; we want drawable pixels from the
     // bottom-left.
     auto fromWindow = [&](int x, int y) {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_->sdlWindow(), &ww, &wh);
-        float sx = screen.x / static_cast<float>(std::max(ww, 1));
-        float sy = screen.y / static_cast<float>(std::max(wh, 1));
-        return Vector2(static_cast<float>(x) * sx, screen.y - static_cast<float>(y) * sy);
+        float sx = drawable.x / static_cast<float>(std::max(ww, 1));
+        float sy = drawable.y / static_cast<float>(std::max(wh, 1));
+        return Vector2(static_cast<float>(x) * sx, drawable.y - static_cast<float>(y) * sy);
     };
+    // A touch that starts beside the game's column touches nothing.
+    auto inGame = [&](Vector2 p) { return game.Contains(p); };
+    auto toGame = [&](Vector2 p) { return p - game.min(); };
     switch (e.type) {
         case SDL_QUIT:
             quitRequested_ = true;
@@ -154,32 +161,36 @@ void App::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                world_->input().screenSize = Vector2(window_->drawableSize());
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) world_->input().screenSize = game.size();
             break;
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
+            Vector2 p = fromWindow(e.button.x, e.button.y);
+            if (!inGame(p)) break;
             mouseDown_ = true;
-            QueuePointer({PointerAction::Down, 0, fromWindow(e.button.x, e.button.y)});
+            QueuePointer({PointerAction::Down, 0, toGame(p)});
             break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
-            QueuePointer({PointerAction::Up, 0, fromWindow(e.button.x, e.button.y)});
+            QueuePointer({PointerAction::Up, 0, toGame(fromWindow(e.button.x, e.button.y))});
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_)
-                QueuePointer({PointerAction::Move, 0, fromWindow(e.motion.x, e.motion.y)});
+                QueuePointer({PointerAction::Move, 0, toGame(fromWindow(e.motion.x, e.motion.y))});
             else
-                world_->input().SetMousePosition(fromWindow(e.motion.x, e.motion.y));
+                world_->input().SetMousePosition(toGame(fromWindow(e.motion.x, e.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // Touch coordinates are normalised with y down.
+            Vector2 p(e.tfinger.x * drawable.x, (1.0f - e.tfinger.y) * drawable.y);
+            if (e.type == SDL_FINGERDOWN && !inGame(p)) break;
             int index = FingerIndex(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (index < 0) break;
-            // Touch coordinates are normalised with y down.
-            Vector2 p(e.tfinger.x * screen.x, (1.0f - e.tfinger.y) * screen.y);
+            p = toGame(p);
             PointerAction a = e.type == SDL_FINGERDOWN ? PointerAction::Down
                               : e.type == SDL_FINGERUP ? PointerAction::Up
                                                        : PointerAction::Move;
@@ -200,6 +211,7 @@ void App::PumpEvents() {
 void App::TakeScreenshots(int frame, bool last) {
     for (const ScreenshotRequest& s : options_.screenshots) {
         if (s.frame != frame && !(s.frame < 0 && last)) continue;
+        // The whole window, the sides beside the game's column included.
         Image img = Graphics::ReadScreenshot(window_->drawableSize());
         if (img.SavePng(s.path))
             Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.path);
@@ -214,7 +226,8 @@ void App::WriteStats() const {
 // The frame:
 //   events (SDL, then the input script) -> World::Tick (input, Start, fixed steps with physics,
 //   Update, sequences, tweens, LateUpdate, UI layout, destruction, scene loads) -> render
-//   (cameras, then UI) -> screenshots -> present -> frame limiter.
+//   (cameras, then UI, into the game's screen) -> the screen into the window -> screenshots ->
+//   present -> wait for the last frame and fence this one -> frame limiter.
 int App::Run() {
     if (!world_) return 1;
     const double runStart = NowMs();
@@ -225,13 +238,17 @@ int App::Run() {
         if (quitRequested_) break;
         script_.Feed(frame, world_->input());
         if (manualClock_) manualClock_->Advance(options_.fixedDt);
+        if (frame == 1) ProbeMark("before tick");
         world_->Tick();
+        if (frame == 1) ProbeMark("after tick");
         double updated = NowMs();
 
-        Vector2Int drawable = window_->drawableSize();
-        world_->input().screenSize = Vector2(drawable);
-        glViewport(0, 0, drawable.x, drawable.y);
-        if (render) render(*world_, drawable);
+        Vector2Int screen = column_.Begin(window_->drawableSize());
+        world_->input().screenSize = Vector2(screen);
+        Graphics::SetRenderTarget(nullptr);
+        if (render) render(*world_, screen);
+        if (frame == 1) ProbeMark("after render");
+        column_.Composite();
         bool last = options_.frames > 0 && frame >= options_.frames;
         TakeScreenshots(frame, last);
         window_->Present();
@@ -240,6 +257,7 @@ int App::Run() {
         // every frame's commands, growing without bound; the fence hands them over and lets
         // the driver free them. It also makes the render time below the real cost of drawing.
         frameFence_.WaitAndFence();
+        if (frame == 1) ProbeMark("after present+fence");
         double done = NowMs();
         stats_.Add(done - start, updated - start, done - updated);
         if (stats_.frames() == 1) firstFrameRssMb_ = ResidentMemoryMb();
@@ -255,7 +273,9 @@ int App::Run() {
             while (NowMs() - start < frameBudgetMs) std::this_thread::yield();
         }
     }
+    ProbeMark("loop end");
     NotifyQuitOnce();
+    ProbeMark("quit notified");
     double seconds = (NowMs() - runStart) / 1000.0;
     stats_.extra["fps"] = seconds > 0 ? std::round(stats_.frames() / seconds * 10) / 10 : 0.0;
     auto round1 = [](double mb) { return std::round(mb * 10) / 10; };

@@ -8,6 +8,7 @@
 #include "engine/app/frame_renderer.h"
 #include "engine/app/frame_stats.h"
 #include "engine/app/input_script.h"
+#include "engine/app/screen_column.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/frame_fence.h"
 #include "engine/world.h"
@@ -48,7 +49,8 @@ public:
     FrameStats& stats() { return stats_; }
     const AppOptions& options() const { return options_; }
 
-    // Draws one frame into the current back buffer; by default the cameras, then the UI.
+    // Draws one frame into the game's screen; by default the cameras, then the UI. The size is
+    // the game's screen: the whole drawable, or the portrait column of a wide window.
     std::function<void(World&, Vector2Int drawableSize)> render;
 
 private:
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<World> world_;
     FrameStats stats_;
     FrameRenderer frameRenderer_;
+    ScreenColumn column_;
     FrameFence frameFence_;
     InputScriptPlayer script_;
     InputRecorder recorder_;

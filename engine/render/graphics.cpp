@@ -19,6 +19,7 @@ namespace {
 struct State {
     unsigned epoch = 0;
     std::shared_ptr<RenderTexture> target;
+    std::shared_ptr<RenderTexture> screenSurface;
     Rect viewport;
     GLuint program = 0;
     RenderState applied;
@@ -211,10 +212,14 @@ void SetTime(float seconds) {
     S().time = seconds;
 }
 
+void SetScreenSurface(std::shared_ptr<RenderTexture> surface) {
+    S().screenSurface = std::move(surface);
+}
+
 void SetRenderTarget(std::shared_ptr<RenderTexture> target) {
     if (!SyncEpoch()) return;
     State& s = S();
-    GLuint fbo = target ? target->framebuffer() : 0;
+    GLuint fbo = target ? target->framebuffer() : s.screenSurface ? s.screenSurface->framebuffer() : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     s.target = std::move(target);
     Vector2Int size = targetSize();
@@ -228,6 +233,7 @@ const std::shared_ptr<RenderTexture>& activeRenderTarget() {
 Vector2Int targetSize() {
     State& s = S();
     if (s.target) return {s.target->width(), s.target->height()};
+    if (s.screenSurface) return {s.screenSurface->width(), s.screenSurface->height()};
     int w = 0, h = 0;
     if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &w, &h);
     return {w, h};
@@ -382,8 +388,10 @@ Image ReadPixels(const std::shared_ptr<RenderTexture>& source, const Rect& rect)
         fbo = source->framebuffer();
         if (!fbo) return {};
     } else if (S().target) {
-        // "No source" means the back buffer only when it is the active target.
+        // "No source" means the screen only when it is the active target.
         fbo = S().target->framebuffer();
+    } else if (S().screenSurface) {
+        fbo = S().screenSurface->framebuffer();
     }
     Rect r = Clip(rect, size);
     Image image(static_cast<int>(r.width), static_cast<int>(r.height));
@@ -392,7 +400,7 @@ Image ReadPixels(const std::shared_ptr<RenderTexture>& source, const Rect& rect)
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    const RenderTexture* rt = source ? source.get() : S().target.get();
+    const RenderTexture* rt = source ? source.get() : S().target ? S().target.get() : S().screenSurface.get();
     if (rt && rt->format() == TextureFormat::RGBA16F) {
         // Float targets read back as floats; clamp them into the 8-bit picture.
         std::vector<float> floats(image.pixels.size());

@@ -18,9 +18,12 @@ class Camera;
 
 namespace Graphics {
 
-// Null draws into the window's back buffer at its drawable size. Either way the viewport becomes
-// the whole target.
+// Null draws into the game's screen: the window's back buffer at its drawable size, or the screen
+// surface when one is set. Either way the viewport becomes the whole target.
 void SetRenderTarget(std::shared_ptr<RenderTexture> target);
+// Where "the screen" is drawn when it isn't the window itself (the app lays a portrait game out in
+// a wider window this way); null goes back to the window's back buffer.
+void SetScreenSurface(std::shared_ptr<RenderTexture> surface);
 const std::shared_ptr<RenderTexture>& activeRenderTarget();
 Vector2Int targetSize();
 // In pixels from the lower-left corner of the active target.

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -17,11 +18,19 @@ float CanvasScaleFactor(Vector2 screenSize, Vector2 referenceResolution, float m
     return std::exp2(LerpUnclamped(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
 }
 
+float CanvasExpandScaleFactor(Vector2 screenSize, Vector2 referenceResolution) {
+    if (screenSize.x <= 0 || screenSize.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+        return 1.0f;
+    return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
+}
+
 Vector2 Canvas::screenSize() const {
     return world().input().screenSize;
 }
 
 float Canvas::scaleFactor() const {
+    if (scaleMode == CanvasScaleMode::Expand)
+        return CanvasExpandScaleFactor(screenSize(), referenceResolution);
     return CanvasScaleFactor(screenSize(), referenceResolution, matchWidthOrHeight);
 }
 

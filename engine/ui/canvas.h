@@ -12,6 +12,10 @@ class Camera;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
+// MatchWidthOrHeight blends by `matchWidthOrHeight`; Expand scales the reference layout to fit
+// inside the screen whatever its shape, so nothing laid out within it is ever cut off.
+enum class CanvasScaleMode { MatchWidthOrHeight, Expand };
+
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
@@ -23,6 +27,7 @@ public:
     float planeDistance = 100;
 
     Vector2 referenceResolution{1080, 1920};
+    CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     // 0 matches the width, 1 the height.
     float matchWidthOrHeight = 0;
 
@@ -46,5 +51,7 @@ protected:
 
 // Pixels per reference unit for a screen, as the scaler computes it.
 float CanvasScaleFactor(Vector2 screenSize, Vector2 referenceResolution, float matchWidthOrHeight);
+// The largest scale at which the whole reference layout fits on the screen.
+float CanvasExpandScaleFactor(Vector2 screenSize, Vector2 referenceResolution);
 
 }  // namespace ws

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "screens/ui_kit.h"
 
 namespace ws {
@@ -10,11 +11,11 @@ CutPanel MakeCutPanel(World& world, Transform* parent, std::function<void()> onN
                       std::function<void()> onReset, int sortingOrder) {
     CutPanel panel;
     Canvas& canvas = UIKit::MakeCanvas(world, parent, "Cut Screen", sortingOrder);
-    Transform* root = &canvas.transform();
-    // Up top, clear of the chisel: the finger works the lower half of the screen.
-    panel.buttonReset = &UIKit::MakeButton(world, root, "Button Reset", Vector2(-360, 700), Vector2(280, 130),
+    // Up top under the coins, clear of the chisel: the finger works the lower half of the screen.
+    Transform* row = &UIKit::MakeTopRow(world, &canvas.transform(), "Top Row", 260).transform();
+    panel.buttonReset = &UIKit::MakeButton(world, row, "Button Reset", Vector2(-360, 0), Vector2(280, 130),
                                            Palette::orange, "RESET", 60);
-    panel.buttonDone = &UIKit::MakeButton(world, root, "Button Done", Vector2(360, 700), Vector2(280, 130),
+    panel.buttonDone = &UIKit::MakeButton(world, row, "Button Done", Vector2(360, 0), Vector2(280, 130),
                                           Palette::green, "DONE", 60);
     if (onNext) panel.buttonDone->onClick.Add(std::move(onNext));
     if (onReset) panel.buttonReset->onClick.Add(std::move(onReset));

@@ -6,6 +6,7 @@
 
 #include "app/menu/main_scene.h"
 #include "core/level/level_handler.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "screens/loading_view.h"
 #include "screens/notification_view.h"
@@ -74,6 +75,24 @@ TEST_F(GameFlowTest, LaserIsBoughtAtTwoThousandCoinsAndOfferedAsATryBelow) {
         Preferences reread(folder.path);
         EXPECT_EQ(reread.GetJson(UserData::kPreferenceKey)["money"], c.coinsAfter);
     }
+}
+
+TEST_F(GameFlowTest, TheMenuCameraSwaysAndStandsBackOnATallPhone) {
+    world.input().screenSize = Vector2(540, 1200);
+    OpenMenu();
+    Camera* camera = flow->cameraGame;
+    ASSERT_TRUE(camera);
+    // 9 : 20 is narrower than any the rig pulls back for: the full 1.5 of its units.
+    EXPECT_NEAR(camera->transform().position().z, -1.5f * 6.55f, 0.05f);
+    std::vector<float> yaw;
+    for (int i = 0; i < 8; ++i) {
+        RunFor(0.4);
+        Vector3 forward = camera->transform().forward();
+        yaw.push_back(std::atan2(forward.x, forward.z) * kRad2Deg);
+    }
+    auto [lo, hi] = std::minmax_element(yaw.begin(), yaw.end());
+    EXPECT_GT(*hi - *lo, 0.5f) << "it sways";
+    EXPECT_LE(std::max(std::abs(*lo), std::abs(*hi)), 1.0f + 1e-3f) << "by a degree at most";
 }
 
 TEST_F(GameFlowTest, CarvingStaysLockedBeforeDayThree) {

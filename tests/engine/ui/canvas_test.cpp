@@ -40,6 +40,27 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightInLogSpace) {
     }
 }
 
+TEST(CanvasScalerTest, ExpandKeepsTheWholeReferenceLayoutOnScreen) {
+    // A tall phone gains height, a tablet width; the 1080 x 1920 layout always fits inside.
+    const ScaleCase cases[] = {
+        {{1080, 2400}, 0, 1, {1080, 2400}},
+        {{720, 1280}, 0, 2.0f / 3, {1080, 1920}},
+        {{1200, 1600}, 0, 1600.0f / 1920, {1440, 1920}},
+        {{1280, 720}, 0, 0.375f, {3413.333f, 1920}},
+    };
+    for (const ScaleCase& c : cases) {
+        ManualClock clock;
+        World world(&clock);
+        world.input().screenSize = c.screen;
+        Canvas& canvas = CreateUIObject(world, "Canvas", nullptr).AddComponent<Canvas>();
+        canvas.scaleMode = CanvasScaleMode::Expand;
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
+        EXPECT_NEAR(canvas.canvasSize().x, c.canvas.x, 0.05f);
+        EXPECT_NEAR(canvas.canvasSize().y, c.canvas.y, 0.05f);
+    }
+}
+
 using CanvasTest = UIFixture;
 
 TEST_F(CanvasTest, FollowsAResizedDrawable) {

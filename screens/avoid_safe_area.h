@@ -1,0 +1,32 @@
+#pragma once
+// Keeps a screen's top row clear of the notch: when created, its target moves down (or grows) by
+// the share of the screen above the safe area.
+#include "engine/component.h"
+#include "engine/math/math.h"
+
+namespace ws {
+
+class RectTransform;
+
+class AvoidSafeArea : public Component {
+public:
+    RectTransform* rectTransformCanvas = nullptr;  // null: the root canvas above
+    RectTransform* rectTransformTarget = nullptr;  // null: this object's own rect
+    bool updateSize = true;
+    float sizeRatio = 1;
+    bool updatePosition = false;
+    float positionRatio = 1;
+
+    // The share of the screen's height above the safe area, worked out once and kept.
+    static float GetUnsafeAreaRatio(Vector2 screen);
+    static void ResetForTests() { unsafeAreaRatio = -1; }
+
+protected:
+    // At Start rather than Awake, so the fields a builder sets after AddComponent count.
+    void Start() override;
+
+private:
+    static inline float unsafeAreaRatio = -1;
+};
+
+}  // namespace ws

@@ -1,0 +1,125 @@
+// Every control of the menu and of a lathe level lies inside the window, on tall phones, 9 : 16,
+// tablets and landscape windows (where the game plays in a centred portrait column). Each layout
+// is also drawn and read back: the control's centre shows the game, not the column's side fill.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/flow/game_flow.h"
+#include "app/menu/main_scene.h"
+#include "engine/app/frame_renderer.h"
+#include "engine/app/screen_column.h"
+#include "engine/platform/gl_window.h"
+#include "engine/render/graphics.h"
+#include "screens/loading_view.h"
+#include "tests/screens/screen_fixture.h"
+
+namespace ws {
+namespace {
+
+struct Aspect {
+    const char* name;
+    Vector2Int window;
+};
+void PrintTo(const Aspect& a, std::ostream* os) {
+    *os << a.name << " " << a.window.x << "x" << a.window.y;
+}
+
+struct ScreenLayoutTest : ScreenFixture, ::testing::WithParamInterface<Aspect> {
+    // The window the player has, and the game's screen inside it.
+    Vector2Int window{720, 1280};
+    Rect column;
+    std::unique_ptr<GLWindow> gl;
+    ScreenColumn screen;
+    FrameRenderer renderer;
+
+    ScreenLayoutTest() { GameFlow::ResetProcessStateForTests(); }
+
+    void UseWindow(Vector2Int size) {
+        window = size;
+        column = ScreenColumn::For(size);
+        world.input().screenSize = column.size();
+        gl = GLWindow::CreateForTests(size.x, size.y);
+    }
+
+    // Draws a frame as the app does and reads the whole window back; written beside the others
+    // when WOODSHOP_LAYOUT_SHOTS names a folder, for a look by eye.
+    Image DrawWindow(const std::string& what) {
+        Vector2Int game = screen.Begin(window);
+        Graphics::SetRenderTarget(nullptr);
+        renderer.Draw(world, game);
+        screen.Composite();
+        Image shot = Graphics::ReadScreenshot(window);
+        if (const char* folder = std::getenv("WOODSHOP_LAYOUT_SHOTS"))
+            shot.SavePng(std::string(folder) + "/" + what + "-" + GetParam().name + ".png");
+        return shot;
+    }
+
+    // The named control lies wholly inside the window and the game draws at its centre.
+    void ExpectInsideWindow(const std::string& name, const Image& shot) {
+        GameObject* go = world.Find(name);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << name << " is on screen";
+        auto corners = RectTransform::Of(*go).GetWorldCorners();
+        Vector2 lo = Vector2(corners[0]) + column.min(), hi = Vector2(corners[2]) + column.min();
+        EXPECT_GE(lo.x, 0) << name;
+        EXPECT_GE(lo.y, 0) << name;
+        EXPECT_LE(hi.x, static_cast<float>(window.x)) << name;
+        EXPECT_LE(hi.y, static_cast<float>(window.y)) << name;
+        Vector2 c = (lo + hi) * 0.5f;
+        Color seen = shot.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y));
+        EXPECT_GT(glm::distance(Vector3(seen), Vector3(ScreenColumn::kSideFill)), 0.05f)
+            << name << " is drawn where the window shows it";
+    }
+
+    bool Shown(const std::string& name) {
+        GameObject* go = world.Find(name);
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
+    UseWindow(GetParam().window);
+    if (!gl) GTEST_SKIP() << "no GL context here";
+    MainSceneOptions options;
+    options.assetsDir = WOODSHOP_ASSETS_DIR;
+    world.RegisterScene(kMainScene, [options](World& w) { BuildMainScene(w, options); });
+    world.LoadScene(kMainScene);
+    Frame();
+    GameFlow* flow = world.FindObjectOfType<GameFlow>();
+    ASSERT_TRUE(flow);
+    for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
+    RunFor(0.5);
+
+    Image menu = DrawWindow("menu");
+    for (const char* name : {"Button Settings", "Button Vibration", "Cash Info", "Button Woodturning",
+                             "Button Laser", "Button Carving"})
+        ExpectInsideWindow(name, menu);
+
+    ASSERT_TRUE(TapOn("Button Settings"));
+    RunFor(0.6);
+    Image settings = DrawWindow("settings");
+    for (const char* name : {"Button Close Settings", "Button Sound", "Button Privacy"})
+        ExpectInsideWindow(name, settings);
+    ASSERT_TRUE(TapOn("Button Close Settings"));
+    RunFor(0.6);
+
+    ASSERT_TRUE(TapOn("Button Woodturning"));
+    RunFor(0.6);
+    ASSERT_TRUE(TapOn("Button Offer 0"));
+    for (int i = 0; i < 900 && !Shown("Button Done"); ++i) Frame();
+    RunFor(0.5);
+    Image lathe = DrawWindow("lathe");
+    for (const char* name : {"Button Reset", "Button Done", "Cash Info"}) ExpectInsideWindow(name, lathe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest,
+                         ::testing::Values(Aspect{"tall_phone", {540, 1200}},
+                                           Aspect{"nine_by_sixteen", {360, 640}},
+                                           Aspect{"tablet", {600, 800}}, Aspect{"landscape", {640, 360}},
+                                           Aspect{"short_landscape", {720, 500}}),
+                         [](const ::testing::TestParamInfo<Aspect>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ws
