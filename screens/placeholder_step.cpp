@@ -26,8 +26,8 @@ void BuildStepScreen(World& world, PlaceholderStep& step, const std::string& tit
     UIKit::MakeLabel(world, root->Find("Title Card"), title, 96, Colors::White);
     RectTransform& levelRow = UIKit::MakeRect(world, root, "Level", Vector2(0, 365), Vector2(900, 110));
     step.textLevel = &UIKit::MakeLabel(world, &levelRow.transform(), "", 64, Palette::ink);
-    step.buttonDone = &UIKit::MakeButton(world, root, buttonName, Vector2(0, -620), Vector2(640, 220),
-                                         buttonColor, caption, 96);
+    step.buttonDone = &UIKit::GuardAgainstDoubleTaps(UIKit::MakeButton(
+        world, root, buttonName, Vector2(0, -620), Vector2(640, 220), buttonColor, caption, 96));
     step.canvas = &canvas;
     canvas.gameObject().SetActive(false);
 }

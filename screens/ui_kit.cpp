@@ -247,6 +247,11 @@ Button& MakeButton(World& world, Transform* parent, const std::string& name, Vec
     return button;
 }
 
+Button& GuardAgainstDoubleTaps(Button& button) {
+    button.tapGuardSeconds = kStepButtonGuardSeconds;
+    return button;
+}
+
 Text* ButtonCaption(Button& button) {
     Transform* caption = button.transform().Find("Caption");
     return caption ? caption->gameObject().GetComponent<Text>() : nullptr;

@@ -79,6 +79,10 @@ Button& MakeButton(World& world, Transform* parent, const std::string& name, Vec
                    Color color, const std::string& caption, int fontSize = 64);
 // The caption MakeButton put on `button`.
 Text* ButtonCaption(Button& button);
+// Long enough to swallow a double tap's second tap, short enough that no deliberate tap is lost.
+constexpr float kStepButtonGuardSeconds = 0.25f;
+// A button of a step's screen: it takes taps only once its screen has been shown for a moment.
+Button& GuardAgainstDoubleTaps(Button& button);
 
 }  // namespace UIKit
 }  // namespace ws

@@ -37,7 +37,9 @@ struct PlaceholderLevelsTest : UIFixture {
     }
 
     // Taps the only visible button; returns its caption.
+    // At a player's pace: a step's buttons take taps once its screen has been up for a moment.
     std::string TapVisibleButton() {
+        for (double t = 0; t < UIKit::kStepButtonGuardSeconds + 0.05; t += 1.0 / 60) Frame();
         Button* button = VisibleButton();
         if (!button) return "";
         std::string caption = UIKit::ButtonCaption(*button)->text;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/render/render_texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "screens/placeholder_step.h"
 #include "services/ads_manager.h"
 #include "services/remote_config_manager.h"
@@ -21,6 +23,9 @@ namespace {
 struct WoodturningLevelHandlerTest : LatheLevelFixture {
     int Count(const std::string& entry) const {
         return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) Frame();
     }
 };
 
@@ -62,6 +67,29 @@ TEST_F(WoodturningLevelHandlerTest, DecalDoneTwiceInOneFrameJudgesThePieceOnce) 
     Frame();
     EXPECT_EQ(Count("OnEvalute"), 1);
     EXPECT_EQ(Count("End stepDecal"), 1);
+}
+
+// The sponge and spray screens have their DONE in the same place: a quick second tap must not end
+// the spray step that has only just appeared under the finger.
+TEST_F(WoodturningLevelHandlerTest, ADoubleTapOnDoneEndsOneStep) {
+    WoodturningLevelHandler& h = Start();
+    Frame();
+    h.NextState();
+    RunFor(1);
+    ASSERT_EQ(h.currentStep(), h.stepSponge);
+    auto corners = RectTransform::Of(h.stepSponge->buttonDone->gameObject()).GetWorldCorners();
+    const Vector2 done = Vector2(corners[0] + corners[2]) * 0.5f;
+    // Two taps 50 ms apart, each a frame down and a frame up.
+    Tap(done);
+    Frame();
+    Tap(done);
+    RunFor(1);
+    EXPECT_EQ(h.currentStep(), h.stepSpray);
+    EXPECT_EQ(Count("End stepSponge"), 1);
+    EXPECT_EQ(Count("End stepSpray"), 0);
+    Tap(done);  // a deliberate tap later still works
+    Frame();
+    EXPECT_EQ(h.currentStep(), h.stepPattern);
 }
 
 TEST_F(WoodturningLevelHandlerTest, PaintTexturesAreTakenFromThePoolAndGivenBackOnce) {
