@@ -58,11 +58,18 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--demo", o.demo, "Start a demo scene by name instead of the game");
     cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
         ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
-    cli.add_option("--levels", o.levels, "How many levels --autoplay plays (default 1)")->check(CLI::PositiveNumber);
+    cli.add_option("--levels", o.levels, "How many levels --autoplay plays (default 1)")
+        ->check(CLI::PositiveNumber);
     int coins = 0;
     auto* coinsOpt = cli.add_option("--coins", coins, "Set the profile's coins after it loads")
                          ->check(CLI::NonNegativeNumber);
     cli.add_option("--now", o.now, "The local date and time the game reads, YYYY-MM-DDTHH:MM:SS");
+    std::vector<float> insets;
+    auto* insetsOpt =
+        cli.add_option("--safe-area", insets, "Pixels a notch takes at the top and bottom, TOP,BOTTOM")
+            ->delimiter(',')
+            ->expected(2)
+            ->check(CLI::Range(0.0f, 4096.0f));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -89,6 +96,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     if (*seedOpt) o.seed = seed;
     if (*coinsOpt) o.coins = coins;
+    if (*insetsOpt) o.safeAreaInsets = Vector2(insets[0], insets[1]);
     return {o, 0};
 }
 

@@ -11,13 +11,14 @@ namespace ws {
 
 struct GameOptions {
     AppOptions app;
-    std::string dataDir;           // empty: the platform's preferences folder
-    std::optional<uint64_t> seed;  // reseeds every random source
-    std::string demo;              // a demo scene to start in instead of the game
-    std::string autoplay;      // woodturning, carving or laser: play levels as a player would
-    int levels = 1;            // how many levels autoplay plays
-    std::optional<int> coins;  // sets the profile's coins after load
-    std::string now;           // YYYY-MM-DDTHH:MM:SS: the local wall clock the game reads
+    std::string dataDir;                    // empty: the platform's preferences folder
+    std::optional<uint64_t> seed;           // reseeds every random source
+    std::string demo;                       // a demo scene to start in instead of the game
+    std::string autoplay;                   // woodturning, carving or laser: play levels as a player would
+    int levels = 1;                         // how many levels autoplay plays
+    std::optional<int> coins;               // sets the profile's coins after load
+    std::string now;                        // YYYY-MM-DDTHH:MM:SS: the local wall clock the game reads
+    std::optional<Vector2> safeAreaInsets;  // pixels lost at the top and bottom, as on a notched phone
 };
 
 struct ParseResult {

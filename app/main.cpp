@@ -6,6 +6,7 @@
 #include "app/menu/main_scene.h"
 #include "core/time/wall_clock.h"
 #include "engine/app/app.h"
+#include "engine/device/safe_area.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/storage/data_folder.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         WallClock::SetCurrent(devClock.get());
     }
 
+    if (o.safeAreaInsets) SafeArea::SetInsets(o.safeAreaInsets->x, o.safeAreaInsets->y);
     App app(o.app);
     if (!app.Init()) return 1;
     World& world = app.world();
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
     world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
     world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);
-    world.RegisterScene(kCatalogueDemoScene, [](World& w) { BuildCatalogueDemoScene(w, WOODSHOP_ASSETS_DIR); });
+    world.RegisterScene(kCatalogueDemoScene,
+                        [](World& w) { BuildCatalogueDemoScene(w, WOODSHOP_ASSETS_DIR); });
     const std::string first = o.demo.empty() ? kMainScene : o.demo;
     if (!world.LoadScene(first)) {
         Log::Error("No scene named '" + first + "'; starting the main menu");

@@ -32,6 +32,8 @@
 #include "engine/world.h"
 #include "geometry/camera/start_camera_controller.h"
 #include "laser/wood_laser_level_handler.h"
+#include "screens/background_color.h"
+#include "screens/background_fit_camera.h"
 #include "screens/button_select_mode.h"
 #include "screens/button_try_it.h"
 #include "screens/button_vibration.h"
@@ -110,6 +112,22 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLo
     mount.transform().SetLocalEulerAngles({-2, 0, 0});
     mount.AddComponent<MenuCameraMount>().camera = cameraGame;
     rig.AddComponent<StartCameraController>();
+
+    // The wall behind the bench, lit like a lamp hangs above it; made after the camera's mount so
+    // it follows the camera's sway in the same frame.
+    auto wallMaterial = std::make_shared<Material>("backdrop");
+    GameObject& wall = world.CreateGameObject("Workshop Wall", &set.transform());
+    wall.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Quad({1, 1})));
+    wall.AddComponent<MeshRenderer>(wallMaterial);
+    auto& fit = wall.AddComponent<BackgroundFitCamera>();
+    fit.cameraGame = cameraGame;
+    fit.distanceToCamera = 20;
+    wall.AddComponent<BackgroundColor>().colorCache = {
+        {{0.99f, 0.93f, 0.80f, 1}, {0.87f, 0.70f, 0.49f, 1}},  // caramel
+        {{0.99f, 0.95f, 0.84f, 1}, {0.83f, 0.74f, 0.52f, 1}},  // honey
+        {{0.95f, 0.95f, 0.86f, 1}, {0.70f, 0.72f, 0.56f, 1}},  // sage
+        {{0.97f, 0.93f, 0.86f, 1}, {0.72f, 0.66f, 0.60f, 1}},  // ash
+    };
 
     GameObject& sun = world.CreateGameObject("Workshop Light", &set.transform());
     sun.transform().SetEulerAngles({50, -30, 0});

@@ -35,12 +35,14 @@ TEST(CommandLineTest, AllFlagsTogether) {
 }
 
 TEST(CommandLineTest, AutoplayAndDeveloperFlags) {
-    auto r = Parse({"--autoplay", "laser", "--levels", "3", "--coins", "2000", "--now", "2026-12-25T09:30:00"});
+    auto r = Parse({"--autoplay", "laser", "--levels", "3", "--coins", "2000", "--now", "2026-12-25T09:30:00",
+                    "--safe-area", "96,40"});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->autoplay, "laser");
     EXPECT_EQ(r.options->levels, 3);
     EXPECT_EQ(r.options->coins, 2000);
     EXPECT_EQ(r.options->now, "2026-12-25T09:30:00");
+    EXPECT_EQ(r.options->safeAreaInsets, Vector2(96, 40));
 }
 
 TEST(CommandLineTest, DefaultsArePortrait) {
@@ -53,8 +55,9 @@ TEST(CommandLineTest, DefaultsArePortrait) {
 
 TEST(CommandLineTest, BadFlagsExitCleanlyWithNonZero) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--size", "big"},           {"--size", "10x10"},    {"--frames", "-3"}, {"--frames", "many"},
-        {"--screenshot", "a.png@0"}, {"--screenshot", "@5"}, {"--no-such-flag"}, {"--fixed-dt", "0"},
+        {"--size", "big"},           {"--size", "10x10"},     {"--frames", "-3"}, {"--frames", "many"},
+        {"--screenshot", "a.png@0"}, {"--screenshot", "@5"},  {"--no-such-flag"}, {"--fixed-dt", "0"},
+        {"--safe-area", "96"},       {"--safe-area", "-5,0"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);
