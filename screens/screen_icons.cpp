@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
+#include "core/catalogue/parallel_rows.h"
 #include "engine/render/texture.h"
 #include "screens/ui_kit.h"
 
@@ -13,13 +13,18 @@ namespace {
 
 constexpr int kIconSize = 128;
 
+Color White(float, float) {
+    return Colors::White;
+}
+
 // White (or `paint`) where `inside` holds for points in [-1, 1]^2 (y up), 4 x 4 samples a pixel for
-// soft edges.
-std::shared_ptr<Sprite> Draw(const std::function<bool(float, float)>& inside,
-                             const std::function<Color(float, float)>& paint = {}) {
+// soft edges. The menu draws its icons while its first frame waits, sixteen tests a pixel: the shapes
+// are called directly, not through std::function, and the rows are drawn in bands side by side.
+template <class Inside, class Paint = decltype(&White)>
+std::shared_ptr<Sprite> Draw(const Inside& inside, const Paint& paint = &White) {
     const int n = kIconSize, ss = 4;
     Image img(n, n);
-    for (int y = 0; y < n; ++y)
+    ForEachRowInParallel(n, n * ss * ss, [&](int y) {
         for (int x = 0; x < n; ++x) {
             int hits = 0;
             for (int sy = 0; sy < ss; ++sy)
@@ -29,10 +34,11 @@ std::shared_ptr<Sprite> Draw(const std::function<bool(float, float)>& inside,
                     hits += inside(u, v) ? 1 : 0;
                 }
             if (!hits) continue;
-            Color c = paint ? paint((x + 0.5f) / n * 2 - 1, (y + 0.5f) / n * 2 - 1) : Colors::White;
+            Color c = paint((x + 0.5f) / n * 2 - 1, (y + 0.5f) / n * 2 - 1);
             c.a = hits / float(ss * ss);
             img.SetPixel(x, y, c);
         }
+    });
     return Sprite::FromTexture(Texture2D::FromImage(std::move(img)), 100);
 }
 

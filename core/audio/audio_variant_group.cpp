@@ -17,7 +17,7 @@ void AudioVariantGroup::Play(int index) {
         Log::Warning("Audio variants of '" + gameObject().name() + "' have no audio source to play on");
         return;
     }
-    audioSource->clip = audioClips[*at];
+    audioSource->clip = audioClips[*at].Get();
     audioSource->Play();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // A set of takes of one sound on one source, such as the menu's music tracks: play a chosen one
-// (the counter wraps round the set) or one at random.
+// (the counter wraps round the set) or one at random. A take is synthesised the first time it plays.
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/lazy_clip.h"
 #include "engine/component.h"
 #include "engine/math/random.h"
 
@@ -12,9 +13,11 @@ namespace ws {
 class AudioVariantGroup : public Component {
 public:
     AudioVariantGroup() = default;
-    explicit AudioVariantGroup(std::vector<AudioClipPtr> clips) : audioClips(std::move(clips)) {}
+    explicit AudioVariantGroup(std::vector<LazyClip> clips) : audioClips(std::move(clips)) {}
+    explicit AudioVariantGroup(const std::vector<AudioClipPtr>& ready)
+        : audioClips(ready.begin(), ready.end()) {}
 
-    std::vector<AudioClipPtr> audioClips;
+    std::vector<LazyClip> audioClips;
     // Found on the same object when not given.
     AudioSource* audioSource = nullptr;
     // Where PlayRandom draws from; the engine-wide generator when null.

@@ -120,12 +120,23 @@ AudioClipPtr Renamed(const AudioClipPtr& clip, const char* name) {
 
 }  // namespace
 
-std::vector<AudioClipPtr> MakeEffectClips() {
-    return {UnlockCoin(), AddCoin(), ClaimCoin(), ButtonClick(), UnlockAds(),
-            Star(1),      Star(2),   Star(3),     PopupOpen(),   LevelCompleted()};
+std::vector<LazyClip> EffectRecipes() {
+    auto star = [](int index) {
+        return LazyClip(AudioUtils::StarClipName(index), [index] { return Star(index); });
+    };
+    return {{AudioUtils::kUnlockCoin, UnlockCoin},
+            {AudioUtils::kAddCoin, AddCoin},
+            {AudioUtils::kClaimCoin, ClaimCoin},
+            {AudioUtils::kButtonClick, ButtonClick},
+            {AudioUtils::kUnlockAds, UnlockAds},
+            star(1),
+            star(2),
+            star(3),
+            {AudioUtils::kPopupOpen, PopupOpen},
+            {AudioUtils::kLevelCompleted, LevelCompleted}};
 }
 
-std::vector<AudioClipPtr> MakeMusicClips() {
+std::vector<LazyClip> MusicRecipes() {
     // A slower tune in A minor pentatonic, and a lively one in G, beside the workshop's own.
     std::vector<Note> calmMelody = {
         {69, 1.5f}, {72, 0.5f}, {74, 1}, {76, 1}, {74, 2}, {72, 1}, {69, 1},  // Am
@@ -140,9 +151,23 @@ std::vector<AudioClipPtr> MakeMusicClips() {
                                     {36, 1, 0.9f}, {43, 1, 0.7f}, {38, 1, 0.9f}, {45, 1, 0.7f},
                                     {43, 1, 0.9f}, {50, 1, 0.7f}, {47, 1, 0.8f}, {50, 1, 0.7f},
                                     {38, 1, 0.9f}, {45, 1, 0.7f}, {43, 2, 0.9f}};
-    return {Renamed(Sounds::WorkshopTune(), "music_workshop"),
-            Renamed(Sounds::MusicLoop(calmMelody, calmBass, 84), "music_calm"),
-            Renamed(Sounds::MusicLoop(livelyMelody, livelyBass, 132), "music_lively")};
+    return {
+        {"music_workshop", [] { return Renamed(Sounds::WorkshopTune(), "music_workshop"); }},
+        {"music_calm", [=] { return Renamed(Sounds::MusicLoop(calmMelody, calmBass, 84), "music_calm"); }},
+        {"music_lively",
+         [=] { return Renamed(Sounds::MusicLoop(livelyMelody, livelyBass, 132), "music_lively"); }}};
+}
+
+std::vector<AudioClipPtr> MakeEffectClips() {
+    std::vector<AudioClipPtr> clips;
+    for (const LazyClip& clip : EffectRecipes()) clips.push_back(clip.Get());
+    return clips;
+}
+
+std::vector<AudioClipPtr> MakeMusicClips() {
+    std::vector<AudioClipPtr> clips;
+    for (const LazyClip& clip : MusicRecipes()) clips.push_back(clip.Get());
+    return clips;
 }
 
 GameObject& BuildSoundEffectPlayer(World& world, Transform* parent) {
@@ -150,7 +175,7 @@ GameObject& BuildSoundEffectPlayer(World& world, Transform* parent) {
     auto& source = go.AddComponent<AudioSource>();
     source.playOnAwake = false;
     source.output = AudioGroup::Effects;
-    auto& player = go.AddComponent<SoundEffectOneShotInstance>(MakeEffectClips());
+    auto& player = go.AddComponent<SoundEffectOneShotInstance>(EffectRecipes());
     player.audioSource = &source;
     return go;
 }
@@ -161,7 +186,7 @@ GameObject& BuildMusicPlayer(World& world, Transform* parent) {
     source.playOnAwake = false;
     source.loop = true;
     source.output = AudioGroup::Music;
-    auto& music = go.AddComponent<AudioVariantGroup>(MakeMusicClips());
+    auto& music = go.AddComponent<AudioVariantGroup>(MusicRecipes());
     music.audioSource = &source;
     return go;
 }

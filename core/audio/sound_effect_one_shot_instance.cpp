@@ -13,10 +13,10 @@ void SoundEffectOneShotInstance::Awake() {
         audioSource->playOnAwake = false;
         audioSource->output = AudioGroup::Effects;
     }
-    for (const AudioClipPtr& clip : clips) {
+    for (const LazyClip& clip : clips) {
         if (!clip) continue;
-        if (!clipPool.emplace(clip->name(), clip).second)
-            Log::Warning("Two sound effects are named '" + clip->name() + "'; the first one plays");
+        if (!clipPool.emplace(clip.name(), clip).second)
+            Log::Warning("Two sound effects are named '" + clip.name() + "'; the first one plays");
     }
 }
 
@@ -34,7 +34,7 @@ void SoundEffectOneShotInstance::PlayAudioClip(const std::string& key, float vol
     auto it = clipPool.find(key);
     if (it == clipPool.end() || !audioSource) return;
     audioSource->pitch = pitch;
-    audioSource->PlayOneShot(it->second, volume);
+    audioSource->PlayOneShot(it->second.Get(), volume);
 }
 
 }  // namespace ws

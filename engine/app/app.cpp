@@ -1,5 +1,4 @@
 #include "engine/app/app.h"
-#include "/tmp/a-probe.h"  // PROBE
 
 #include "engine/render/graphics.h"
 
@@ -11,6 +10,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/app/process_clock.h"
 #include "engine/log.h"
 #include "engine/platform/process_memory.h"
 #include "engine/render/image.h"
@@ -31,7 +31,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
     SDL_SetEventFilter(nullptr, nullptr);
-    world_.reset();  // objects may release GL resources: the context is still current here
+    // Everything holding GL objects goes while the context is still current.
+    frameFence_.Reset();
+    column_.Reset();
+    world_.reset();
     window_.reset();
     SDL_Quit();
 }
@@ -43,14 +46,11 @@ bool App::Init() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (options_.window.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    ProbeMark("init start");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("Couldn't start SDL: ") + SDL_GetError());
         return false;
     }
-    ProbeMark("sdl init");
     window_ = GLWindow::Create(options_.window);
-    ProbeMark("window+gl");
     if (!window_) return false;
 #if defined(__SANITIZE_ADDRESS__)
     // A leak check at exit needs the GL driver still mapped: the driver keeps a few allocations
@@ -238,16 +238,13 @@ int App::Run() {
         if (quitRequested_) break;
         script_.Feed(frame, world_->input());
         if (manualClock_) manualClock_->Advance(options_.fixedDt);
-        if (frame == 1) ProbeMark("before tick");
         world_->Tick();
-        if (frame == 1) ProbeMark("after tick");
         double updated = NowMs();
 
         Vector2Int screen = column_.Begin(window_->drawableSize());
         world_->input().screenSize = Vector2(screen);
         Graphics::SetRenderTarget(nullptr);
         if (render) render(*world_, screen);
-        if (frame == 1) ProbeMark("after render");
         column_.Composite();
         bool last = options_.frames > 0 && frame >= options_.frames;
         TakeScreenshots(frame, last);
@@ -257,10 +254,14 @@ int App::Run() {
         // every frame's commands, growing without bound; the fence hands them over and lets
         // the driver free them. It also makes the render time below the real cost of drawing.
         frameFence_.WaitAndFence();
-        if (frame == 1) ProbeMark("after present+fence");
         double done = NowMs();
         stats_.Add(done - start, updated - start, done - updated);
         if (stats_.frames() == 1) firstFrameRssMb_ = ResidentMemoryMb();
+        if (stats_.frames() == 1) {
+            stats_.firstFrameMs = MillisecondsSinceProcessStart();
+            Log::Info("First frame presented after " + std::to_string(std::lround(stats_.firstFrameMs)) +
+                      " ms");
+        }
         if (last) break;
 
         // Deterministic runs go as fast as they can; real ones hold 60 frames per second.
@@ -273,9 +274,7 @@ int App::Run() {
             while (NowMs() - start < frameBudgetMs) std::this_thread::yield();
         }
     }
-    ProbeMark("loop end");
     NotifyQuitOnce();
-    ProbeMark("quit notified");
     double seconds = (NowMs() - runStart) / 1000.0;
     stats_.extra["fps"] = seconds > 0 ? std::round(stats_.frames() / seconds * 10) / 10 : 0.0;
     auto round1 = [](double mb) { return std::round(mb * 10) / 10; };

@@ -38,6 +38,7 @@ nlohmann::json FrameStats::ToJson() const {
                         {"frame_ms", ws::ToJson(ComputePercentiles(frame_))},
                         {"update_ms", ws::ToJson(ComputePercentiles(update_))},
                         {"render_ms", ws::ToJson(ComputePercentiles(render_))}};
+    if (firstFrameMs >= 0) j["first_frame_ms"] = std::round(firstFrameMs * 10) / 10;
     for (auto& [k, v] : extra.items()) j[k] = v;
     return j;
 }

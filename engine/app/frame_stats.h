@@ -18,10 +18,13 @@ class FrameStats {
 public:
     void Add(double frameMs, double updateMs, double renderMs);
     int frames() const { return static_cast<int>(frame_.size()); }
-    // {"frames": N, "frame_ms": {...}, "update_ms": {...}, "render_ms": {...}} plus `extra` members.
+    // {"frames": N, "frame_ms": {...}, "update_ms": {...}, "render_ms": {...}, "first_frame_ms": T}
+    // plus `extra` members; "first_frame_ms" only once a frame was presented.
     nlohmann::json ToJson() const;
     // Members later systems add to the report (autoplay results, counters).
     nlohmann::json extra = nlohmann::json::object();
+    // From process start to the first frame on screen, in milliseconds; negative until it is.
+    double firstFrameMs = -1;
 
 private:
     std::vector<double> frame_, update_, render_;

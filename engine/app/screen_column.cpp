@@ -20,7 +20,12 @@ Rect ScreenColumn::For(Vector2Int window) {
 }
 
 ScreenColumn::~ScreenColumn() {
+    Reset();
+}
+
+void ScreenColumn::Reset() {
     Graphics::SetScreenSurface(nullptr);
+    surface_.reset();
 }
 
 Vector2Int ScreenColumn::Begin(Vector2Int window) {

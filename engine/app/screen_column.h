@@ -38,6 +38,8 @@ public:
     Vector2 ToGame(Vector2 windowPoint) const { return windowPoint - rect_.min(); }
     bool Contains(Vector2 windowPoint) const { return rect_.Contains(windowPoint); }
     const Rect& rect() const { return rect_; }
+    // Frees the surface; needs the context it was made in.
+    void Reset();
 
 private:
     Rect rect_;

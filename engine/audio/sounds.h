@@ -1,6 +1,6 @@
 #pragma once
 // Ready-made sounds for the workshop, all synthesised. Each call builds a new clip; the game makes
-// the ones it needs once at start and keeps them.
+// each one the first time it plays and keeps it (see LazyClip).
 #include <cstdint>
 #include <vector>
 

@@ -57,10 +57,13 @@ Samples Sweep(Wave wave, float startHz, float endHz, float seconds, float amplit
     Samples s(static_cast<size_t>(Frames(seconds)));
     const double n = static_cast<double>(s.size());
     const double lo = std::max(1.0f, startHz), hi = std::max(1.0f, endHz);
+    // A steady tone (most notes) has no slide to follow: pow(1, t) is exactly 1, so skipping it
+    // gives the same samples in far less time.
+    const bool steady = lo == hi;
     double phase = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         s[i] = amplitude * Oscillator(wave, phase);
-        double hz = lo * std::pow(hi / lo, static_cast<double>(i) / n);
+        double hz = steady ? lo : lo * std::pow(hi / lo, static_cast<double>(i) / n);
         phase += hz / kRate;
         phase -= std::floor(phase);
     }

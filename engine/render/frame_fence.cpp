@@ -10,7 +10,12 @@ constexpr GLuint64 kWaitLimitNs = 1'000'000'000;
 }  // namespace
 
 FrameFence::~FrameFence() {
+    Reset();
+}
+
+void FrameFence::Reset() {
     if (pending_) glDeleteSync(static_cast<GLsync>(pending_));
+    pending_ = nullptr;
 }
 
 void FrameFence::WaitAndFence() {

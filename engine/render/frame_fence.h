@@ -15,6 +15,8 @@ public:
 
     // Waits (bounded) for the last fenced frame, then fences the commands issued since.
     void WaitAndFence();
+    // Drops the pending fence; needs the context it was made in.
+    void Reset();
 
 private:
     void* pending_ = nullptr;  // GLsync of the last frame

@@ -33,6 +33,7 @@ struct ScreenFixture : UIFixture {
         ProfileStorage::Use(nullptr);
         OptionSetting::musicEnabled = OptionSetting::soundEnabled = OptionSetting::vibrateEnabled = true;
         GameUtils::notificationSink = nullptr;
+        GameUtils::cashInfoUpdater = nullptr;  // the menu's hook holds this test's world
     }
 
     UserData& profile() { return *UserData::current; }

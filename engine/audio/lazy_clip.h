@@ -1,0 +1,40 @@
+#pragma once
+// A clip made from its recipe the first time it is played, then kept. Every sound is synthesised
+// and a session plays few of them, so making them all at start-up would only delay the first
+// frame. Copies share the one clip; a ready clip can stand in where a recipe is expected.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+
+namespace ws {
+
+class LazyClip {
+public:
+    using Recipe = std::function<AudioClipPtr()>;
+
+    LazyClip() = default;
+    // A clip already made (may be null: then Get gives null).
+    LazyClip(AudioClipPtr clip);  // NOLINT: a ready clip is a recipe that is already done
+    // `name` is what players file the clip under before it exists; the recipe's clip should
+    // carry the same name.
+    LazyClip(std::string name, Recipe recipe);
+
+    const std::string& name() const;
+    // The clip, made now if it hasn't been; null for an empty slot or a recipe that failed.
+    AudioClipPtr Get() const;
+    bool IsMade() const { return state_ && state_->made; }
+    explicit operator bool() const { return static_cast<bool>(state_); }
+
+private:
+    struct State {
+        std::string name;
+        Recipe recipe;
+        AudioClipPtr clip;
+        bool made = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace ws
