@@ -7,9 +7,12 @@ namespace ws {
 
 namespace {
 
-float Lattice(int x, int y, int periodU, int periodV, unsigned seed) {
-    x = ((x % periodU) + periodU) % periodU;
-    y = ((y % periodV) + periodV) % periodV;
+int Wrap(int i, int period) {
+    return ((i % period) + period) % period;
+}
+
+// `x` and `y` already wrapped into their periods.
+float Lattice(int x, int y, unsigned seed) {
     uint32_t h =
         static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
@@ -27,10 +30,12 @@ float TileNoise(float u, float v, int periodU, int periodV, unsigned seed) {
     if (periodU < 1) periodU = 1;
     if (periodV < 1) periodV = 1;
     float fu = std::floor(u), fv = std::floor(v);
-    int x = static_cast<int>(fu), y = static_cast<int>(fv);
+    // Wrapped once, not at each of the four corners: every generated look samples this per pixel.
+    const int x0 = Wrap(static_cast<int>(fu), periodU), y0 = Wrap(static_cast<int>(fv), periodV);
+    const int x1 = x0 + 1 == periodU ? 0 : x0 + 1, y1 = y0 + 1 == periodV ? 0 : y0 + 1;
     float tx = Smooth(u - fu), ty = Smooth(v - fv);
-    float a = Lattice(x, y, periodU, periodV, seed), b = Lattice(x + 1, y, periodU, periodV, seed);
-    float c = Lattice(x, y + 1, periodU, periodV, seed), d = Lattice(x + 1, y + 1, periodU, periodV, seed);
+    float a = Lattice(x0, y0, seed), b = Lattice(x1, y0, seed);
+    float c = Lattice(x0, y1, seed), d = Lattice(x1, y1, seed);
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A rectangle of a texture drawn as a picture: by sprite renderers in the world and by UI images.
+#include <algorithm>
 #include <memory>
 
 #include "engine/math/math.h"
@@ -16,6 +17,9 @@ struct Sprite {
 
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> t, float pixelsPerUnit = 100) {
         auto s = std::make_shared<Sprite>();
+        // Sprites are drawn near their own size, and are sliced and cut from atlases: through
+        // the smaller mip-map levels a slice's border would bleed in its neighbour.
+        if (t) t->filterMode = std::min(t->filterMode, FilterMode::Bilinear);
         s->size = t ? Vector2(t->width(), t->height()) : Vector2(0);
         s->texture = std::move(t);
         s->pixelsPerUnit = pixelsPerUnit;

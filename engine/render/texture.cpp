@@ -2,15 +2,28 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/render/gl_context.h"
 
 namespace ws {
 
-void ApplySamplerState(FilterMode filter, WrapMode wrap) {
-    GLint f = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+namespace {
+
+int MipLevelsFor(int width, int height) {
+    int levels = 1;
+    for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+    return levels;
+}
+
+}  // namespace
+
+void ApplySamplerState(FilterMode filter, WrapMode wrap, bool mipmapped) {
+    const GLint mag = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint min = filter == FilterMode::Trilinear && mipmapped ? GL_LINEAR_MIPMAP_LINEAR : mag;
     GLint w = wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
 }
@@ -18,6 +31,7 @@ void ApplySamplerState(FilterMode filter, WrapMode wrap) {
 Texture2D::Texture2D(Image image) : image_(std::move(image)) {
     width_ = image_.width;
     height_ = image_.height;
+    filterMode = FilterMode::Trilinear;
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromImage(Image image) {
@@ -45,6 +59,8 @@ unsigned Texture2D::glId() {
     if (epoch_ != epoch) {
         // A name from a context that has gone: make a fresh one.
         id_ = 0;
+        mipmapped_ = false;
+        mipLevels_ = 1;
         epoch_ = epoch;
         dirty_ = true;
     }
@@ -56,12 +72,10 @@ unsigned Texture2D::glId() {
         if (!bound) glBindTexture(GL_TEXTURE_2D, id_);
         bound = true;
     };
+    bool sampling = !id_ || uploadedFilter_ != filterMode || uploadedWrap_ != wrapMode;
     if (!id_) {
         glGenTextures(1, &id_);
         bind();
-        ApplySamplerState(filterMode, wrapMode);
-        uploadedFilter_ = filterMode;
-        uploadedWrap_ = wrapMode;
     }
     if (dirty_) {
         bind();
@@ -71,13 +85,26 @@ unsigned Texture2D::glId() {
         // An empty picture still needs storage, or sampling it is undefined: use one clear texel.
         static const uint8_t kClearTexel[4] = {0, 0, 0, 0};
         bool empty = image_.empty() || image_.pixels.size() < static_cast<size_t>(width_) * height_ * 4;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, empty ? 1 : width_, empty ? 1 : height_, 0, GL_RGBA,
+        uploadedSize_ = empty ? Vector2Int(1) : Vector2Int(width_, height_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, uploadedSize_.x, uploadedSize_.y, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, empty ? kClearTexel : image_.pixels.data());
+        mipmapped_ = false;
+        mipLevels_ = 1;
         dirty_ = false;
+        sampling = true;
     }
-    if (uploadedFilter_ != filterMode || uploadedWrap_ != wrapMode) {
+    // The levels follow the picture: rebuilt with every upload, and made when a texture first
+    // turns trilinear. GLES 3 mip-maps any size, powers of two or not.
+    if (filterMode == FilterMode::Trilinear && !mipmapped_) {
         bind();
-        ApplySamplerState(filterMode, wrapMode);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        mipmapped_ = true;
+        mipLevels_ = MipLevelsFor(uploadedSize_.x, uploadedSize_.y);
+        sampling = true;
+    }
+    if (sampling) {
+        bind();
+        ApplySamplerState(filterMode, wrapMode, mipmapped_);
         uploadedFilter_ = filterMode;
         uploadedWrap_ = wrapMode;
     }

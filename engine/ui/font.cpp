@@ -76,6 +76,9 @@ bool Font::Reserve(int w, int h, int& x, int& y) {
         int width = 256;
         while (width < pixelSize_ * 16 && width < 2048) width *= 2;
         texture_ = Texture2D::FromImage(Image(width, std::max(64, pixelSize_ * 2), Colors::Clear));
+        // Glyphs are baked at the size they are drawn, and packed side by side: a smaller mip-map
+        // level would only blend neighbours into each other.
+        texture_->filterMode = FilterMode::Bilinear;
     }
     const Image& atlas = texture_->image();
     if (w + 2 * kPadding > atlas.width) return false;

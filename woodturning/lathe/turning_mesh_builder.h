@@ -21,7 +21,8 @@ namespace ws {
 class Mesh;
 class WoodShapeController;
 
-// The side normal of one edge point, in (axis, radial) components.
+// The side normal of one edge point, in (axis, radial) components: unit length, or zero where the
+// edge has no length at all.
 struct EdgeVertexProp {
     Vector2 baseNormal{0};
     int edgeIndex = 0;
@@ -35,6 +36,11 @@ public:
     float height = 1;  // blank log radius
     int circumferenceSegmentCount = 50;
 
+    // How far along the edge (log units) a point's normal looks for the slope, each way, and the
+    // turn between segments beyond which the edge counts as a corner and is not averaged across.
+    static constexpr float kNormalReach = 0.2f;
+    static constexpr float kCreaseAngle = 50;
+
     // Finds the profile on this object, takes the blank's sizes from it, puts a fresh mesh on the
     // mesh filter and rebuilds it whenever the profile changes.
     void Initiate();
@@ -47,8 +53,9 @@ public:
     // 2(n + 2) vertices and 6mn indices; the arrays keep their capacity from one rebuild to the next.
     static void BuildMesh(Mesh& mesh, std::span<const Vector2> edge, Vector2 basePos, float width,
                           float height, int circumferenceSegmentCount);
-    // Normals point away from the axis for an edge running towards +x; the end points take the
-    // normalised normal of their one segment, the others the (unnormalised) one of their neighbours.
+    // Normals point away from the axis for an edge running towards +x: the segments' normals
+    // within kNormalReach either side, weighted by how near they are, up to a corner sharper than
+    // kCreaseAngle.
     static EdgeVertexProp EdgeProp(std::span<const Vector2> edge, int k);
 
 protected:

@@ -22,11 +22,6 @@ Vector2 Cross(Vector2 v) {
     return {-v.y, v.x};
 }
 
-Vector2 CrossWithNormalization(Vector2 v) {
-    float length = glm::length(v);
-    return length > kMinLength ? Cross(v / length) : Vector2(0);
-}
-
 // 1 / v, or 0 for a size that cannot divide (the coordinate then stays at its base).
 float SafeInverse(float v, const char* what) {
     if (v > kMinLength) return 1.0f / v;
@@ -37,6 +32,14 @@ float SafeInverse(float v, const char* what) {
     return 0.0f;
 }
 
+// Arc-length weight of the part of a segment that lies `near` .. `near + length` from the point,
+// under a tent that falls from 1 at the point to 0 at kNormalReach.
+float TentWeight(float near, float length) {
+    if (near >= TurningMeshBuilder::kNormalReach) return 0;
+    const float far = std::min(near + length, TurningMeshBuilder::kNormalReach);
+    return (far - near) - (far * far - near * near) / (2 * TurningMeshBuilder::kNormalReach);
+}
+
 }  // namespace
 
 EdgeVertexProp TurningMeshBuilder::EdgeProp(std::span<const Vector2> edge, int k) {
@@ -44,12 +47,32 @@ EdgeVertexProp TurningMeshBuilder::EdgeProp(std::span<const Vector2> edge, int k
     EdgeVertexProp prop;
     prop.edgeIndex = k;
     if (m < 2 || k < 0 || k >= m) return prop;
-    if (k == 0)
-        prop.baseNormal = CrossWithNormalization(edge[1] - edge[0]);
-    else if (k == m - 1)
-        prop.baseNormal = CrossWithNormalization(edge[m - 1] - edge[m - 2]);
-    else
-        prop.baseNormal = Cross(edge[k + 1] - edge[k - 1]);
+    // Each chisel pass leaves the edge a little kinked, and a normal from the two nearest segments
+    // alone shows every kink as a streak round the log. Averaging the segments' normals over a
+    // short stretch of edge smooths them away; a turn sharper than a crease stops the walk, so
+    // the corner of a bead stays crisp instead of being shaded round.
+    const float creaseCos = std::cos(kCreaseAngle * kDeg2Rad);
+    Vector2 sum(0);
+    for (int side : {-1, 1}) {
+        float travelled = 0;
+        Vector2 seed(0);
+        for (int i = k; travelled < kNormalReach; i += side) {
+            const int a = side < 0 ? i - 1 : i, b = a + 1;
+            if (a < 0 || b >= m) break;
+            const Vector2 step = edge[b] - edge[a];
+            const float length = glm::length(step);
+            if (length <= kMinLength) continue;  // doubled points say nothing about the slope
+            const Vector2 direction = step / length;
+            if (seed == Vector2(0))
+                seed = direction;
+            else if (glm::dot(seed, direction) < creaseCos)
+                break;
+            sum += Cross(direction) * TentWeight(travelled, length);
+            travelled += length;
+        }
+    }
+    const float length = glm::length(sum);
+    prop.baseNormal = length > kMinLength ? sum / length : Vector2(0);
     return prop;
 }
 
@@ -109,9 +132,7 @@ void TurningMeshBuilder::BuildMesh(Mesh& mesh, std::span<const Vector2> edge, Ve
 
         // Rotating (b.x, b.y, 0) about the axis to ring angle j gives (b.x, b.y sin, b.y cos): the
         // table's ring rotation, without a quaternion per vertex.
-        Vector2 b = EdgeProp(edge, k).baseNormal;
-        float length = glm::length(b);
-        b = length > kMinLength ? b / length : Vector2(0);
+        const Vector2 b = EdgeProp(edge, k).baseNormal;
 
         const int row = k * ring;
         for (int j = 0; j < n; ++j) {

@@ -55,9 +55,12 @@ void BuildLathe(World& world, Transform* parent, const WoodturningSceneValues& v
     auto& machine = lathe.AddComponent<LatheMachine>();
     Transform* root = &lathe.transform();
 
-    const float bedZ = r + 1.2f;
+    // The bed runs in front of the log, under the tool rest, rather than straight under it: seen
+    // from above, whatever lies under the log shows through every cut, and a flat slab of casting
+    // there read as a hole in the wood. Through a cut the player sees the bench instead.
+    const float bedZ = r + 1.2f, bedY = -r - 1.3f;
     skin.bodyRenderers.push_back(
-        &MakePart(world, root, "Bed", Primitives::Box({w + 8, 2.6f, 1.6f}), {0, 0, bedZ}, body));
+        &MakePart(world, root, "Bed", Primitives::Box({w + 8, 1.0f, 1.6f}), {0, bedY, bedZ}, body));
     skin.bodyRenderers.push_back(&MakePart(world, root, "Headstock",
                                            Primitives::Box({3.2f, 2 * r + 2.4f, 2 * r}),
                                            {-w / 2 - 2.6f, 0, bedZ - r}, body));
@@ -148,6 +151,32 @@ void BuildShavings(World& world, Transform* parent, const WoodturningSceneValues
     set.turningAudio = &sound;
 }
 
+// The bench top as a grid whose vertex colours darken towards the edges of the view: the bench
+// takes the player's table skin, and the vignette keeps the eye on the log in the middle.
+Mesh BenchTop(const WoodturningSceneValues& v) {
+    constexpr int kCells = 48;
+    Mesh mesh;
+    const float half = kTableSize / 2, cell = kTableSize / kCells;
+    for (int i = 0; i <= kCells; ++i)
+        for (int j = 0; j <= kCells; ++j) {
+            const Vector2 p(-half + i * cell, -half + j * cell);
+            const float rim = glm::length((p - v.viewCenter) / v.tableVignetteSize);
+            const float shade = 1 - v.tableVignette * glm::smoothstep(0.3f, 1.0f, rim);
+            mesh.positions.push_back({p, 0});
+            mesh.normals.push_back({0, 0, -1});
+            mesh.uv[0].push_back({static_cast<float>(i) / kCells, static_cast<float>(j) / kCells});
+            mesh.colors.push_back({shade, shade, shade, 1});
+        }
+    // Wound as the engine's quads are, facing the camera at -z.
+    for (uint32_t i = 0; i < kCells; ++i)
+        for (uint32_t j = 0; j < kCells; ++j) {
+            const uint32_t a = i * (kCells + 1) + j, b = a + 1, c = b + kCells + 1, d = a + kCells + 1;
+            mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+        }
+    mesh.RecalculateBounds();
+    return mesh;
+}
+
 }  // namespace
 
 LatheSet BuildLatheSet(World& world, Transform* parent, const WoodturningSceneValues& values) {
@@ -160,8 +189,9 @@ LatheSet BuildLatheSet(World& world, Transform* parent, const WoodturningSceneVa
     light.transform().SetEulerAngles({35, 25, 0});
     light.AddComponent<Light>().intensity = 1.1f;
 
-    MeshRenderer& table = MakePart(world, frame, "Table", Primitives::Quad({kTableSize, kTableSize}),
-                                   {0, 0, values.tableDepth}, Colors::White);
+    // Tinted darker and cooler than any log, so the pale wood stands out from the bench.
+    MeshRenderer& table =
+        MakePart(world, frame, "Table", BenchTop(values), {0, 0, values.tableDepth}, values.tableTint);
     table.material()->SetMainTexture(nullptr);
     auto& tableSkin = table.gameObject().AddComponent<TableSkinController>();
     tableSkin.tableRenderer = &table;

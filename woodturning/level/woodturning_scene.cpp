@@ -42,6 +42,11 @@ void Read(EntryFields& f, WoodturningSceneValues& v) {
     projection.Color("color", v.projectionColor);
     projection.Color("outlineColor", v.projectionOutlineColor);
     table.Float("depth", v.tableDepth, 0, 100);
+    table.Color("tint", v.tableTint);
+    table.Float("vignette", v.tableVignette, 0, 1);
+    table.Vector("vignetteSize", v.tableVignetteSize);
+    if (v.tableVignetteSize.x <= 0 || v.tableVignetteSize.y <= 0)
+        table.Fail("'vignetteSize' should be positive both ways");
 }
 
 }  // namespace

@@ -44,8 +44,13 @@ struct WoodturningSceneValues {
     Color projectionColor{0.93f, 0.78f, 0.55f, 1};
     Color projectionOutlineColor{0.35f, 0.2f, 0.1f, 1};
 
-    // --- the bench: the table top lies this far behind the profile plane
+    // --- the bench: the table top lies this far behind the profile plane, its skin tinted so the
+    // log stands out, and darkened by `tableVignette` towards an ellipse of half-axes
+    // `tableVignetteSize` round the view's centre.
     float tableDepth = 6.5f;
+    Color tableTint{0.5f, 0.55f, 0.62f, 1};
+    float tableVignette = 0.6f;
+    Vector2 tableVignetteSize{9, 15};
 };
 
 // The values in `path`, or the built-in ones (logged) when the file can't be used.

@@ -146,14 +146,67 @@ TEST(TurningMeshBuilderTest, NormalsPointOutOfTheWoodAndAgreeWithTheWinding) {
     }
 }
 
-TEST(TurningMeshBuilderTest, ZeroLengthEndSegmentGivesThatRingAZeroNormal) {
+TEST(TurningMeshBuilderTest, DoubledEndPointTakesTheSlopeOfTheNextSegment) {
     const int n = 8;
     Mesh mesh = Build({{-1, 0.5f}, {-1, 0.5f}, {0, 0.5f}, {1, 0.5f}}, {0, 0}, n);
-    for (int j = 0; j <= n; ++j) {
-        EXPECT_EQ(mesh.normals[V(0, j, n)], Vector3(0)) << j;
-        EXPECT_NEAR(glm::length(mesh.normals[V(2, j, n)]), 1, 1e-5f);
-    }
+    for (int k : {0, 1, 2})
+        for (int j = 0; j <= n; ++j) {
+            Vector3 p = mesh.positions[V(k, j, n)];
+            EXPECT_NEAR(glm::distance(mesh.normals[V(k, j, n)], Vector3(0, p.y, p.z) / 0.5f), 0, 1e-5f)
+                << k << "," << j;
+        }
     for (const Vector3& p : mesh.positions) ASSERT_TRUE(std::isfinite(p.x + p.y + p.z));
+}
+
+// Simple solids whose surface normals are known: every ring normal must be unit length, finite
+// and tilted from the radial direction towards the axis by the profile's own slope.
+TEST(TurningMeshBuilderTest, NormalsOfSimpleProfiles) {
+    const float coneTilt = std::atan2(0.25f, 2.0f);  // radius 0.5 down to 0.25 over a length of 2
+    struct Case {
+        const char* name;
+        std::vector<Vector2> edge;
+        std::vector<int> rings;   // which edge points to check
+        std::vector<float> tilt;  // expected angle of the normal towards +x, per checked ring
+    } cases[] = {
+        {"cylinder", BlankEdge(9), {0, 4, 8}, {0, 0, 0}},
+        {"cone", {{-1, 0.5f}, {0, 0.375f}, {1, 0.25f}}, {0, 1, 2}, {coneTilt, coneTilt, coneTilt}},
+        // Both ends on the axis: the end rings shrink to a point but keep a proper normal.
+        {"spindle on the axis", {{-1, 0}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}}, {0, 3}, {-kPi / 4, kPi / 4}},
+        // A bead's shoulder 0.05 from a square step: the wall must not bleed into the flat top.
+        {"square step", {{-1, 0.5f}, {-0.05f, 0.5f}, {0, 0.5f}, {0, 0.2f}, {1, 0.2f}}, {1, 4}, {0, 0}},
+    };
+    const int n = 12;
+    for (const Case& c : cases) {
+        Mesh mesh = Build(c.edge, {0, 0}, n);
+        for (const Vector3& v : mesh.normals) ASSERT_TRUE(std::isfinite(v.x + v.y + v.z)) << c.name;
+        for (size_t i = 0; i < c.rings.size(); ++i)
+            for (int j = 0; j <= n; ++j) {
+                const Vector3 normal = mesh.normals[V(c.rings[i], j, n)];
+                const SinCosTable& table = SinCosTable::Calculate(n);
+                const Vector3 radial(0, table.GetSinValue(j), table.GetCosValue(j));
+                const Vector3 expected = radial * std::cos(c.tilt[i]) + Vector3(std::sin(c.tilt[i]), 0, 0);
+                EXPECT_NEAR(glm::length(normal), 1, 1e-5f) << c.name << " ring " << c.rings[i];
+                EXPECT_NEAR(glm::distance(normal, expected), 0, 1e-4f) << c.name << " ring " << c.rings[i];
+            }
+    }
+}
+
+// What a row of chisel passes leaves: a gentle slope with a small kink every third point. The
+// normals must follow the slope, not the kinks, or the log shows a streak at every pass.
+TEST(TurningMeshBuilderTest, SmallKinksDoNotShowInTheNormals) {
+    std::vector<Vector2> edge;
+    for (int i = 0; i <= 120; ++i) {
+        const float x = -1 + i / 60.0f;
+        edge.push_back({x, 0.5f - 0.1f * x + (i % 3 == 0 ? 0.002f : 0.0f)});
+    }
+    const float slopeTilt = std::atan(0.1f);
+    float worst = 0;
+    for (int k = 10; k <= 110; ++k) {
+        const Vector2 b = TurningMeshBuilder::EdgeProp(edge, k).baseNormal;
+        worst = std::max(worst, std::abs(std::atan2(b.x, b.y) - slopeTilt));
+    }
+    // A normal from the nearest two segments alone swings by over 3 degrees here.
+    EXPECT_LT(worst * kRad2Deg, 0.5f);
 }
 
 // A log placed off its local origin: its profile (and so its edge) is in the log's parent space,

@@ -37,6 +37,7 @@ TEST(WoodturningSceneTest, AFileThatCantBeUsedGivesTheBuiltInValues) {
         {"a number out of range", R"({"log": {"width": 10, "height": -1}})"},
         {"a colour that isn't one", R"({"outline": {"color": "white"}})"},
         {"a switch that isn't one", R"({"cut": {"showTopProjection": "yes", "rotateSpeed": 10}})"},
+        {"a vignette of no size", R"({"table": {"vignetteSize": [9, 0]}})"},
     };
     const WoodturningSceneValues defaults;
     for (const Case& c : cases) {

@@ -1,0 +1,118 @@
+// Texture sampling through a real GL context: pictures seen small keep their look through their
+// mip-maps, while textures that must keep their texels apart, and render targets, do without.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "render_test_util.h"
+
+namespace ws {
+namespace {
+
+using testing::Quad;
+
+// Black and white squares of `block` texels.
+Image Checker(int size, int block) {
+    Image img(size, size, Colors::Black);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((x / block + y / block) % 2) img.SetPixel(x, y, Colors::White);
+    return img;
+}
+
+GLint MinFilterOf(Texture& texture) {
+    GLint previous = 0, filter = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, texture.glId());
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    return filter;
+}
+
+struct TextureTest : testing::GLTest {
+    std::shared_ptr<RenderTexture> target = RenderTexture::Create(32, 32);
+    Matrix4x4 view = glm::inverse(glm::translate(Matrix4x4(1), Vector3(0, 0, -10)));
+    Matrix4x4 projection = glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, 0.1f, 100.0f);
+
+    // `texture` on a 7 x 7 pixel square in the middle of the target: a 64-texel picture shrinks
+    // about ninefold, and off the texel grid. Returns the darkest and the brightest red seen
+    // inside the square.
+    std::pair<float, float> DrawSmall(const std::shared_ptr<Texture>& texture) {
+        Material m("unlit");
+        m.SetMainTexture(texture);
+        Graphics::SetRenderTarget(target);
+        Graphics::Clear(Colors::Blue);
+        Graphics::DrawMesh(Quad({0, 0}, 7 / 32.0f), Matrix4x4(1), m, 0, view, projection);
+        Image img = Graphics::ReadPixels(target);
+        float lo = 1, hi = 0;
+        for (int y = 13; y < 19; ++y)
+            for (int x = 13; x < 19; ++x)
+                lo = std::min(lo, img.GetPixel(x, y).r), hi = std::max(hi, img.GetPixel(x, y).r);
+        return {lo, hi};
+    }
+};
+
+TEST_F(TextureTest, PicturesSeenSmallShowTheirAverageAndFollowEdits) {
+    auto picture = Texture2D::FromImage(Checker(64, 4));
+    auto [lo, hi] = DrawSmall(picture);
+    EXPECT_GT(lo, 0.35f) << "squares sparkle through: no mip-maps";
+    EXPECT_LT(hi, 0.65f) << "squares sparkle through: no mip-maps";
+
+    // The levels are made again from the new pixels, not left over from the first picture.
+    picture->SetImage(Image(64, 64, Colors::White));
+    std::tie(lo, hi) = DrawSmall(picture);
+    EXPECT_GT(lo, 0.95f);
+
+    // A bilinear texture keeps its texels apart: the same shrink lands on whole squares.
+    auto atlas = Texture2D::FromImage(Checker(64, 4));
+    atlas->filterMode = FilterMode::Bilinear;
+    std::tie(lo, hi) = DrawSmall(atlas);
+    EXPECT_GT(hi - lo, 0.5f);
+}
+
+TEST_F(TextureTest, WhichTexturesCarryMipMaps) {
+    struct Case {
+        const char* what;
+        int width, height;
+        FilterMode filter;
+        GLint minFilter;
+        int levels;
+    } cases[] = {
+        {"a picture, by default", 64, 64, FilterMode::Trilinear, GL_LINEAR_MIPMAP_LINEAR, 7},
+        {"not a power of two", 100, 60, FilterMode::Trilinear, GL_LINEAR_MIPMAP_LINEAR, 7},
+        {"one texel", 1, 1, FilterMode::Trilinear, GL_LINEAR_MIPMAP_LINEAR, 1},
+        {"bilinear", 64, 64, FilterMode::Bilinear, GL_LINEAR, 1},
+        {"point", 64, 64, FilterMode::Point, GL_NEAREST, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto texture = Texture2D::Create(c.width, c.height, Colors::White);
+        if (c.filter != FilterMode::Trilinear) texture->filterMode = c.filter;
+        EXPECT_EQ(MinFilterOf(*texture), c.minFilter);
+        EXPECT_EQ(texture->mipLevelCount(), c.levels);
+    }
+    EXPECT_EQ(Texture2D::Create(4, 4)->filterMode, FilterMode::Trilinear);
+
+    // Turned trilinear after its first upload, a texture builds its levels then.
+    auto late = Texture2D::FromImage(Checker(64, 4));
+    late->filterMode = FilterMode::Bilinear;
+    late->glId();
+    late->filterMode = FilterMode::Trilinear;
+    EXPECT_EQ(MinFilterOf(*late), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(late->mipLevelCount(), 7);
+
+    // A render target has no levels to blend: asked for trilinear it samples bilinear, never
+    // the black of an incomplete texture.
+    auto drawn = RenderTexture::Create(64, 64);
+    drawn->filterMode = FilterMode::Trilinear;
+    Graphics::SetRenderTarget(drawn);
+    Graphics::Clear(Colors::White);
+    EXPECT_EQ(MinFilterOf(*drawn), GL_LINEAR);
+    EXPECT_GT(DrawSmall(drawn).first, 0.95f);
+}
+
+}  // namespace
+}  // namespace ws
