@@ -33,16 +33,23 @@ void WoodturningOfferView::SetOfferData(int index, const OfferData& data) {
         Log::Warning("WoodturningOfferView: there is no offer card " + std::to_string(index));
         return;
     }
-    if (!data.pattern) {
-        pictures_[index] = nullptr;
-    } else if (data.pattern != shownPatterns_[index] || !pictures_[index]) {
-        pictures_[index] = MakePatternSilhouetteSprite(*data.pattern);
-    }
+    if (data.pattern != shownPatterns_[index]) pictures_[index] = nullptr;
     shownPatterns_[index] = data.pattern;
-    offerDatas[index]->SetData(pictures_[index], data.reward);
+    rewards_[index] = data.reward;
+    // The pictures are drawn when the cards are first seen, not while the game starts.
+    if (IsShowing()) ShowCard(index);
+}
+
+void WoodturningOfferView::ShowCard(int index) {
+    const auto& pattern = shownPatterns_[static_cast<size_t>(index)];
+    auto& picture = pictures_[static_cast<size_t>(index)];
+    if (pattern && !picture) picture = MakePatternSilhouetteSprite(*pattern);
+    offerDatas[static_cast<size_t>(index)]->SetData(picture, rewards_[static_cast<size_t>(index)]);
 }
 
 void WoodturningOfferView::Show() {
+    for (int i = 0; i < kCardCount; ++i)
+        if (offerDatas[static_cast<size_t>(i)]) ShowCard(i);
     PopupUI::Show();
     PlayShowAnimation(mainRectTransform, canvasGroup, backgroundImage, kBackgroundOpacity);
 }

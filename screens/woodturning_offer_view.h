@@ -51,10 +51,13 @@ public:
 
 private:
     void HideNow();
+    // Puts card `index`'s picture (drawn now if it isn't yet) and reward on the card.
+    void ShowCard(int index);
     bool closing_ = false;  // an interstitial runs before the popup goes
     // The picture of each card's pattern, kept while the card shows the same pattern.
     std::array<std::shared_ptr<const PatternContructor>, kCardCount> shownPatterns_;
     std::array<std::shared_ptr<Sprite>, kCardCount> pictures_;
+    std::array<int, kCardCount> rewards_{};
 };
 
 // The popup on its own canvas, hidden. Buttons "Button Offer 0".."Button Offer 3" (the last one is

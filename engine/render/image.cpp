@@ -50,6 +50,23 @@ Color Image::Sample(Vector2 uv) const {
     return glm::mix(a, b, ty);
 }
 
+Image Image::HalfSize() const {
+    Image half(std::max(1, width / 2), std::max(1, height / 2));
+    if (empty()) return half;
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* top = Row(std::min(2 * y, height - 1));
+        const uint8_t* bottom = Row(std::min(2 * y + 1, height - 1));
+        uint8_t* out = half.Row(y);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, width - 1) * 4, right = std::min(2 * x + 1, width - 1) * 4;
+            for (int c = 0; c < 4; ++c)
+                out[x * 4 + c] = static_cast<uint8_t>(
+                    (top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+        }
+    }
+    return half;
+}
+
 void Image::FlipVertically() {
     std::vector<uint8_t> tmp(static_cast<size_t>(width) * 4);
     for (int y = 0; y < height / 2; ++y) {

@@ -26,6 +26,9 @@ struct Image {
     uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width * 4; }
     const uint8_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width * 4; }
     void FlipVertically();
+    // The next mip-map level: half the size each way (at least 1), every pixel the average of the
+    // two by two it stands for.
+    Image HalfSize() const;
 
     std::vector<uint8_t> EncodePng() const;
     static std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes);

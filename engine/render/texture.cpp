@@ -97,9 +97,15 @@ unsigned Texture2D::glId() {
     // turns trilinear. GLES 3 mip-maps any size, powers of two or not.
     if (filterMode == FilterMode::Trilinear && !mipmapped_) {
         bind();
-        glGenerateMipmap(GL_TEXTURE_2D);
-        mipmapped_ = true;
+        // Made here rather than by glGenerateMipmap: a software driver builds those through its
+        // draw path, compiling it first, which cost the first frame a tenth of a second.
+        // An empty picture is one texel: a single level.
         mipLevels_ = MipLevelsFor(uploadedSize_.x, uploadedSize_.y);
+        Image level = image_.HalfSize();
+        for (int l = 1; l < mipLevels_; ++l, level = level.HalfSize())
+            glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+        mipmapped_ = true;
         sampling = true;
     }
     if (sampling) {

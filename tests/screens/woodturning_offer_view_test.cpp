@@ -30,6 +30,15 @@ struct WoodturningOfferViewTest : ScreenFixture {
     ~WoodturningOfferViewTest() override { RemoteConfigManager::ResetToDefaults(); }
 };
 
+TEST_F(ScreenFixture, OfferPicturesAreDrawnWhenTheCardsAreFirstSeen) {
+    WoodturningOfferView& view = MakeWoodturningOfferView(world, nullptr);
+    view.SetOfferData(0, OfferData{150, 0, Vase("vase")});
+    EXPECT_FALSE(view.offerDatas[0]->imageShape1->sprite) << "nothing is drawn while the game starts";
+    view.Show();
+    EXPECT_TRUE(view.offerDatas[0]->imageShape1->sprite);
+    EXPECT_EQ(view.offerDatas[0]->textPrice->text, "150");
+}
+
 TEST_F(WoodturningOfferViewTest, CardsShowTheirPieceAndRewardAndReportTheTap) {
     EXPECT_EQ(view->offerDatas[1]->textPrice->text, "151");
     EXPECT_EQ(view->offerDatas[3]->textPrice->text, "500");

@@ -114,5 +114,27 @@ TEST_F(TextureTest, WhichTexturesCarryMipMaps) {
     EXPECT_GT(DrawSmall(drawn).first, 0.95f);
 }
 
+// The mip-map levels are made on the CPU: each level halves the size (an odd edge folds into its
+// neighbour) and averages what it covers.
+TEST(ImageHalfSizeTest, EachLevelAveragesTheTwoByTwoItCovers) {
+    struct Case {
+        int width, height, halfWidth, halfHeight;
+    };
+    for (Case c : {Case{4, 4, 2, 2}, Case{5, 3, 2, 1}, Case{1, 7, 1, 3}, Case{1, 1, 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        Image img(c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) img.SetPixel(x, y, (x + y) % 2 ? Colors::White : Colors::Black);
+        Image half = img.HalfSize();
+        EXPECT_EQ(half.width, c.halfWidth);
+        EXPECT_EQ(half.height, c.halfHeight);
+        if (c.width > 1 && c.height > 1) {
+            EXPECT_NEAR(half.GetPixel(0, 0).r, 0.5f, 0.01f) << "a checker averages grey";
+        }
+    }
+    Image one(1, 1, Color(1, 0, 0, 1));
+    EXPECT_EQ(one.HalfSize().GetPixel(0, 0), Color(1, 0, 0, 1)) << "the last level keeps its colour";
+}
+
 }  // namespace
 }  // namespace ws
