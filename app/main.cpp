@@ -1,4 +1,6 @@
 // woodshop: the game's executable.
+#include <cstdio>
+
 #include "app/command_line.h"
 #include "app/demo/catalogue_demo.h"
 #include "app/demo/demo_scene.h"
@@ -10,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 
 using namespace ws;
@@ -21,6 +24,15 @@ int main(int argc, char** argv) {
 
     DataFolder::OpenShared(DataFolder::ResolvePath(o.dataDir));
     const DataFolder& data = DataFolder::Shared();
+    // Before the log or the preferences are touched: a second game on the folder changes nothing.
+    std::string lockRefused;
+    std::unique_ptr<FolderLock> folderLock =
+        data.ok() ? FolderLock::Acquire(data.path(), &lockRefused) : nullptr;
+    if (data.ok() && !folderLock) {
+        std::fprintf(stderr, "The data folder %s is in use (%s); quitting\n", data.path().c_str(),
+                     lockRefused.c_str());
+        return 3;
+    }
     if (data.ok()) Log::SetFile(data.path() + "/woodshop.log");
     Log::Info("Woodshop starting; data folder " + data.path());
     Preferences::OpenShared(data.path());

@@ -12,9 +12,23 @@ namespace ws {
 
 void ButtonSelectMode::SetUnlocked(bool unlocked) {
     unlocked_ = unlocked;
-    if (lockedObject) lockedObject->SetActive(!unlocked);
-    if (unlockedObject) unlockedObject->SetActive(unlocked);
-    if (image) image->color = unlocked ? colorUnlocked : colorLocked;
+    Refresh();
+}
+
+void ButtonSelectMode::SetUnavailable(bool unavailable) {
+    unavailable_ = unavailable;
+    Refresh();
+}
+
+void ButtonSelectMode::Refresh() {
+    const bool open = unlocked_ && !unavailable_;
+    if (lockedObject) lockedObject->SetActive(!open);
+    if (unlockedObject) unlockedObject->SetActive(open);
+    if (image) image->color = open ? colorUnlocked : colorLocked;
+    if (hintText) {
+        hintText->text = unavailable_ ? "UNAVAILABLE" : lockedHint;
+        hintText->fontSize = unavailable_ ? 34 : 48;
+    }
 }
 
 ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const std::string& name,
@@ -53,7 +67,8 @@ ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const st
     lockImage.raycastTarget = false;
     RectTransform& hint =
         UIKit::MakeRect(world, &locked.transform(), "Hint", Vector2(0, -50), Vector2(size.x * 0.8f, 64));
-    UIKit::MakeLabel(world, &hint.transform(), lockedHint, 48, Colors::White);
+    mode.hintText = &UIKit::MakeLabel(world, &hint.transform(), lockedHint, 48, Colors::White);
+    mode.lockedHint = lockedHint;
     mode.lockedObject = &locked.gameObject();
 
     mode.SetUnlocked(false);

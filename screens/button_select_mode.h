@@ -9,6 +9,7 @@
 namespace ws {
 
 class GameObject;
+class Text;
 class Transform;
 class UIImage;
 class World;
@@ -21,11 +22,20 @@ public:
     Color colorLocked{0.62f, 0.60f, 0.58f, 1};
     UIImage* image = nullptr;
 
+    Text* hintText = nullptr;  // under the padlock: the way to open the workshop
+    std::string lockedHint;
+
     void SetUnlocked(bool unlocked);
     bool unlocked() const { return unlocked_; }
+    // A workshop whose data didn't load: locked, whatever was paid, and saying so under the padlock.
+    void SetUnavailable(bool unavailable);
+    bool unavailable() const { return unavailable_; }
 
 private:
+    void Refresh();
+
     bool unlocked_ = false;
+    bool unavailable_ = false;
 };
 
 // A tall mode card named `name` (the Button on it is what the player taps) with `caption` on it;

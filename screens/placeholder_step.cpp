@@ -75,7 +75,7 @@ void PlaceholderEvaluateStep::Begin() {
 void PlaceholderEvaluateStep::PayReward() {
     if (rewardPaid_ || !UserData::current) return;
     rewardPaid_ = true;
-    UserData::current->money += reward();
+    UserData::current->AddMoney(reward());
     UserData::Save();  // earned coins survive a killed process
 }
 

@@ -7,6 +7,7 @@
 #include "carving/wood_carve_level_handler.h"
 #include "core/audio/audio_utils.h"
 #include "core/audio/audio_variant_group.h"
+#include "core/catalogue/item_data_collection.h"
 #include "core/game_utils.h"
 #include "core/profile/option_setting.h"
 #include "core/profile/user_data.h"
@@ -18,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "laser/wood_laser_level_handler.h"
 #include "screens/button_select_mode.h"
 #include "screens/button_try_it.h"
@@ -27,6 +29,7 @@
 #include "screens/rate_popup.h"
 #include "screens/setting_view.h"
 #include "screens/transition_image.h"
+#include "screens/ui_kit.h"
 #include "screens/woodturning_offer_view.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
@@ -111,11 +114,11 @@ void GameFlow::Awake() {
     remote.InitializeWithin();
 
     ads.OnInterstitialAdRecordImpression.Add([&analytics](const std::string& placement) {
-        ++Profile().interstitalImpression;
+        UserData::CountUp(Profile().interstitalImpression);
         analytics.LogEvent("inter_" + placement);
     });
     ads.OnRewardedAdRecordImpression.Add([&analytics](const std::string& placement) {
-        ++Profile().rewardedImpression;
+        UserData::CountUp(Profile().rewardedImpression);
         analytics.LogEvent("reward_" + placement);
     });
     ads.OnAppOpenAdReadyToShow.Add([this](const std::string&) {
@@ -141,7 +144,22 @@ void GameFlow::Awake() {
     LoadWoodturningOffers();
 }
 
+void GameFlow::CheckModeData() {
+    auto catalogue = ItemDataCollectionProxy::Instance(world()).itemDataCollection;
+    woodturningUnavailable = patternCollectionCommon.count() == 0               ? "NO TARGET SHAPES LOADED"
+                             : !catalogue || catalogue->itemDataChisels.empty() ? "NO CHISEL LOADED"
+                                                                                : "";
+    woodLaserUnavailable = levelCollectionWoodLaser.levelPrefabs.empty() ? "NO LASER LEVELS LOADED" : "";
+    woodCarveUnavailable = levelCollectionWoodCarve.levelPrefabs.empty() ? "NO CARVING LEVELS LOADED" : "";
+    for (auto [mode, why] :
+         {std::pair{"Woodturning", &woodturningUnavailable},
+          std::pair{"Laser cutting", &woodLaserUnavailable}, std::pair{"Carving", &woodCarveUnavailable}})
+        if (!why->empty()) Log::Error(std::string(mode) + " can't be played: " + *why);
+    RefreshModeButtons();
+}
+
 void GameFlow::Start() {
+    CheckModeData();
     GameUtils::SetMusicEnabled(OptionSetting::musicEnabled);
     GameUtils::SetSoundEnabled(OptionSetting::soundEnabled);
     if (Profile().dayActive >= kCarveUnlockDay && !Profile().woodCarveUnlocked) {
@@ -261,11 +279,14 @@ bool GameFlow::InterstitialBeforeLevel() const {
 
 void GameFlow::TryToPlayWoodturning() {
     if (levelInProgress()) return;
+    if (!woodturningUnavailable.empty()) return GameUtils::ShowNoti(woodturningUnavailable);
     if (woodturningOfferView) woodturningOfferView->Show();
 }
 
 void GameFlow::TryToPlayWoodLaser() {
     if (levelInProgress()) return;
+    // Never sold while it can't be played.
+    if (!woodLaserUnavailable.empty()) return GameUtils::ShowNoti(woodLaserUnavailable);
     UserData& profile = Profile();
     auto play = [this] {
         auto level = levelCollectionWoodLaser.GetLevelAtIndex(Profile().woodLaserLevel - 1);
@@ -297,6 +318,7 @@ void GameFlow::TryToPlayWoodLaser() {
 
 void GameFlow::TryToPlayWoodCarve() {
     if (levelInProgress()) return;
+    if (!woodCarveUnavailable.empty()) return GameUtils::ShowNoti(woodCarveUnavailable);
     if (!Profile().woodCarveUnlocked) {
         GameUtils::ShowNoti("UNLOCKED ON DAY 3");
         return;
@@ -336,7 +358,7 @@ template <class H, class Data>
 void GameFlow::StartLevel(const Template& prefab, H*& live, const char* mode, int level, Data H::*levelData,
                           Data data, int maxReward, void (GameFlow::*clear)()) {
     if (!prefab) return;
-    ++Profile().startCount;
+    UserData::CountUp(Profile().startCount);
     GameObject& go = world().Instantiate(prefab);
     go.SetActive(true);
     H* handler = go.template GetComponent<H>();
@@ -377,7 +399,7 @@ void GameFlow::StartLevelWoodCarve(std::shared_ptr<const LevelProperty> level) {
 }
 
 void GameFlow::ClearHandler(LevelHandler* handler) {
-    ++Profile().passCount;
+    UserData::CountUp(Profile().passCount);
     if (handler) {
         OnLevelEnd(*handler);
         handler->ClearLevel();
@@ -386,7 +408,7 @@ void GameFlow::ClearHandler(LevelHandler* handler) {
 }
 
 void GameFlow::ClearLevelWoodturing() {
-    ++Profile().woodturningLevel;
+    UserData::CountUp(Profile().woodturningLevel);
     ClearHandler(woodturningLevelHandler);
     woodturningLevelHandler = nullptr;
     UpdateWoodturningOffers();
@@ -395,7 +417,7 @@ void GameFlow::ClearLevelWoodturing() {
 }
 
 void GameFlow::ClearLevelWoodLaser() {
-    ++Profile().woodLaserLevel;
+    UserData::CountUp(Profile().woodLaserLevel);
     ClearHandler(woodLaserLevelHandler);
     woodLaserLevelHandler = nullptr;
     UserData::Save();
@@ -403,7 +425,7 @@ void GameFlow::ClearLevelWoodLaser() {
 }
 
 void GameFlow::ClearLevelWoodCarve() {
-    ++Profile().woodCarveLevel;
+    UserData::CountUp(Profile().woodCarveLevel);
     ClearHandler(woodCarveLevelHandler);
     woodCarveLevelHandler = nullptr;
     UserData::Save();
@@ -461,10 +483,19 @@ std::vector<int> GameFlow::ParseRateLevels(const std::string& text) {
 }
 
 void GameFlow::RefreshModeButtons() {
-    if (buttonSelectModeLaser) buttonSelectModeLaser->SetUnlocked(Profile().woodLaserUnlocked);
-    // A bought laser has nothing left to try.
-    if (buttonTryIt) buttonTryIt->gameObject().SetActive(!Profile().woodLaserUnlocked);
-    if (buttonSelectModeCarve) buttonSelectModeCarve->SetUnlocked(Profile().woodCarveUnlocked);
+    if (buttonSelectModeLaser) {
+        buttonSelectModeLaser->SetUnlocked(Profile().woodLaserUnlocked);
+        buttonSelectModeLaser->SetUnavailable(!woodLaserUnavailable.empty());
+    }
+    // A bought laser has nothing left to try, nor one that can't be played.
+    if (buttonTryIt)
+        buttonTryIt->gameObject().SetActive(!Profile().woodLaserUnlocked && woodLaserUnavailable.empty());
+    if (buttonSelectModeCarve) {
+        buttonSelectModeCarve->SetUnlocked(Profile().woodCarveUnlocked);
+        buttonSelectModeCarve->SetUnavailable(!woodCarveUnavailable.empty());
+    }
+    if (buttonWoodturning && !woodturningUnavailable.empty())
+        if (auto* face = buttonWoodturning->gameObject().GetComponent<UIImage>()) face->color = Palette::grey;
 }
 
 void GameFlow::RefreshCash() {

@@ -65,6 +65,7 @@ public:
     Button* buttonCollection = nullptr;
     GameObject* mainMenuObject = nullptr;
     GameObject* mainMenuUIObject = nullptr;
+    Button* buttonWoodturning = nullptr;
     ButtonSelectMode* buttonSelectModeLaser = nullptr;
     ButtonSelectMode* buttonSelectModeCarve = nullptr;
     ButtonTryIt* buttonTryIt = nullptr;
@@ -104,12 +105,19 @@ public:
     void LoadWoodturningOffers();
     void UpdateWoodturningOffers();
 
+    // Why a mode can't be played because its data didn't load (what a tap on it tells the player);
+    // empty when it can. Found once at Start.
+    std::string woodturningUnavailable, woodLaserUnavailable, woodCarveUnavailable;
+
     // A level is starting (the fade is running) or being played.
     bool levelInProgress() const { return transitioning_ || liveHandler() != nullptr; }
     LevelHandler* liveHandler() const;
 
     // "2|5|9|15|25" -> {2, 5, 9, 15, 25}; pieces that aren't whole numbers are skipped.
     static std::vector<int> ParseRateLevels(const std::string& text);
+    // Looks at each mode's data and fills the reasons above, each logged once; the mode buttons
+    // follow.
+    void CheckModeData();
     // Today as the first-open user property wants it: "yyyyMMdd" in UTC+7, by the game's clock.
     static std::string FirstOpenDateText();
 

@@ -235,6 +235,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.buttonSettings = &settingsButton;
     flow.mainMenuObject = &set;
     flow.mainMenuUIObject = &menuCanvas.gameObject();
+    flow.buttonWoodturning = &turning;
     flow.buttonSelectModeLaser = &laser;
     flow.buttonSelectModeCarve = &carve;
     flow.buttonTryIt = &tryIt;

@@ -1,12 +1,16 @@
 #include "core/profile/user_data.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 #include "core/profile/profile_storage.h"
 #include "core/time/wall_clock.h"
 #include "engine/log.h"
 #include "engine/storage/json_record.h"
+#include "engine/storage/safe_json.h"
 
 namespace ws {
 
@@ -15,7 +19,7 @@ namespace {
 // An unreadable profile is the player's progress in a form we failed to read: keep the text where
 // the next save can't reach it. The plain backup key first; if that already holds another lost
 // document, a key stamped with the time, so no earlier backup is overwritten.
-void KeepUnreadableDocument(Preferences& prefs, const std::string& text) {
+void KeepUnreadableDocument(Preferences& prefs, const std::string& text, const std::string& why) {
     DateTime now = WallClock::Current().Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour,
@@ -28,8 +32,21 @@ void KeepUnreadableDocument(Preferences& prefs, const std::string& text) {
     prefs.SetString(key, text);
     // On disk now, before anything can replace the profile.
     prefs.Save();
-    Log::Error(std::string("The stored profile '") + UserData::kPreferenceKey +
-               "' can't be read; it is kept under '" + key + "' and a fresh profile starts");
+    Log::Error(std::string("The stored profile '") + UserData::kPreferenceKey + "' can't be read (" + why +
+               "); it is kept under '" + key + "' and a fresh profile starts");
+}
+
+// The stored profile as a document, or why it isn't one. Quiet: the caller says what happens.
+std::optional<nlohmann::json> ProfileDocument(const nlohmann::ordered_json& stored, std::string& why) {
+    std::string text = stored.is_string() ? stored.get<std::string>() : stored.dump();
+    if (why = JsonShapeError(text); !why.empty()) return std::nullopt;
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        why =
+            std::string("it holds ") + (doc.is_discarded() ? "no JSON" : doc.type_name()) + ", not a profile";
+        return std::nullopt;
+    }
+    return doc;
 }
 
 }  // namespace
@@ -38,15 +55,20 @@ bool UserData::Load(bool forceReload) {
     if (!forceReload && isLoaded) return false;
 
     Preferences& prefs = ProfileStorage::Get();
-    std::string text = prefs.GetString(kPreferenceKey);
     std::unique_ptr<UserData> loaded;
-    if (!text.empty()) {
-        if (auto doc = ParseJsonObject(text, kPreferenceKey))
+    // The profile is a document, or (as older versions kept it) the text of one; anything else
+    // there is a profile we can't read, and is kept before a fresh one replaces it.
+    const nlohmann::ordered_json stored = prefs.GetValue(kPreferenceKey);
+    if (!stored.is_discarded()) {
+        std::string why;
+        if (auto doc = ProfileDocument(stored, why))
             loaded = std::make_unique<UserData>(FromJson(*doc));
         else
-            KeepUnreadableDocument(prefs, text);
+            KeepUnreadableDocument(prefs, stored.is_string() ? stored.get<std::string>() : stored.dump(),
+                                   why);
     }
     if (!loaded) loaded = std::make_unique<UserData>();
+    loaded->ClampCounters();
 
     if (auto bonus = ParseDateText(loaded->dailyBonusTimeData))
         loaded->dailybonusDateTime = *bonus;
@@ -96,18 +118,53 @@ void UserData::MakeDefaultItemId(std::vector<std::string>& unlockIds, std::strin
         currentId = defaultId;
 }
 
+void UserData::AddMoney(int amount) {
+    int64_t sum = static_cast<int64_t>(money) + amount;
+    money = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+void UserData::CountUp(int& counter) {
+    if (counter < std::numeric_limits<int>::max()) ++counter;
+}
+
+void UserData::ClampCounters() {
+    struct Range {
+        const char* name;
+        int* value;
+        int lowest;
+    };
+    const Range ranges[] = {
+        {"money", &money, 0},
+        {"woodturningLevel", &woodturningLevel, 1},
+        {"woodLaserLevel", &woodLaserLevel, 1},
+        {"woodCarveLevel", &woodCarveLevel, 1},
+        {"sessionCount", &sessionCount, 0},
+        {"startCount", &startCount, 0},
+        {"passCount", &passCount, 0},
+        {"dailyBonusIndex", &dailyBonusIndex, 0},
+        {"interstitalImpression", &interstitalImpression, 0},
+        {"rewardedImpression", &rewardedImpression, 0},
+    };
+    for (const Range& r : ranges) {
+        if (*r.value >= r.lowest) continue;
+        Log::Warning(std::string("'") + kPreferenceKey + "': " + r.name + " " + std::to_string(*r.value) +
+                     " is below " + std::to_string(r.lowest) + "; set to " + std::to_string(r.lowest));
+        *r.value = r.lowest;
+    }
+}
+
 void UserData::OnAfterDeserialize() {
     const DateTime now = WallClock::Current().Now();
 
     const int previousSessions = sessionCount;
-    sessionCount = previousSessions + 1;
+    CountUp(sessionCount);
     if (previousSessions == 0 || firstOpenDateData.empty()) firstOpenDateData = FormatDateText(now.Date());
 
     // The first start's midnight against now, so the day turns at midnight whatever the hour of the
     // first start. A clock set back before it still counts as the first day.
     if (auto firstOpen = ParseDateText(firstOpenDateData)) {
         int64_t days = now.SecondsSince(*firstOpen) / DateTime::kSecondsPerDay;
-        dayActive = static_cast<int>(std::max<int64_t>(days, 0)) + 1;
+        dayActive = static_cast<int>(std::clamp<int64_t>(days, 0, std::numeric_limits<int>::max() - 1)) + 1;
     }
 
     MakeDefaultItemId(unlockedChiselIds, kDefaultChiselId);

@@ -5,9 +5,11 @@
 // "user_data"; every system changes `current` in memory and calls Save() at the moments that must
 // survive a killed process (a cleared level, coins earned or spent), besides pause and quit.
 //
-// Reading is forgiving: a member missing from the document keeps its default, an unknown one is
-// ignored, one of the wrong type keeps its default with a warning. A document that can't be read at
-// all is kept aside under "user_data_backup" before the fresh profile ever replaces it.
+// Reading is forgiving: a member missing from the document keeps its default, an unknown one (a
+// newer version's) is kept as it is and written back, one of the wrong type keeps its default with a
+// warning, and counters out of range are brought back into it with a warning. A stored profile that
+// can't be read at all (not a document, broken text) is kept aside under "user_data_backup" before
+// the fresh profile ever replaces it. Counters stop at the top of their range rather than wrap.
 #include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -95,6 +97,11 @@ public:
     // The first start of the game on this profile.
     bool IsFirstOpen() const { return sessionCount == 1; }
 
+    // Coins earned (or, negative, spent), stopping at 0 and at the top of the counter.
+    void AddMoney(int amount);
+    // One more of a counter (a level, a start, an impression), stopping at the top of its range.
+    static void CountUp(int& counter);
+
     // The moment from which the next daily bonus may be claimed.
     void SetDailyBonusTime(const DateTime& dateTime);
     DateTime GetDailyBonusTime() const { return dailybonusDateTime; }
@@ -116,8 +123,14 @@ public:
     nlohmann::ordered_json ToJson() const;
     static UserData FromJson(const nlohmann::json& doc, std::string_view where = kPreferenceKey);
 
+    // Members of the stored document this version doesn't know, written back as they came.
+    nlohmann::json otherMembers = nlohmann::json::object();
+
 private:
     static inline bool isLoaded = false;
+
+    // Brings counters a file (or a hand) set out of range back into it, each with a warning.
+    void ClampCounters();
 
     DateTime dailybonusDateTime;
 };

@@ -1,4 +1,5 @@
 // The profile's JSON form: one member per stored field, in declaration order, names as the fields.
+#include <set>
 #include <type_traits>
 
 #include "core/profile/user_data.h"
@@ -138,12 +139,33 @@ struct Reader {
     }
 };
 
+// The names of the members this version stores.
+struct NameList {
+    std::set<std::string> names;
+    template <class T>
+    void operator()(const char* name, T&) {
+        names.insert(name);
+    }
+};
+
+const std::set<std::string>& KnownMembers() {
+    static const std::set<std::string> known = [] {
+        NameList list;
+        UserData u;
+        VisitMembers(list, u);
+        return list.names;
+    }();
+    return known;
+}
+
 }  // namespace
 
 nlohmann::ordered_json UserData::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     Writer w{j};
     VisitMembers(w, const_cast<UserData&>(*this));  // the writer only reads
+    for (const auto& [name, value] : otherMembers.items())
+        if (!j.contains(name)) j[name] = value;
     return j;
 }
 
@@ -152,6 +174,8 @@ UserData UserData::FromJson(const nlohmann::json& doc, std::string_view where) {
     if (!doc.is_object()) return u;
     Reader r{doc, where};
     VisitMembers(r, u);
+    for (const auto& [name, value] : doc.items())
+        if (!KnownMembers().count(name)) u.otherMembers[name] = value;
     return u;
 }
 

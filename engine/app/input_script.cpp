@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/safe_json.h"
 
 namespace ws {
 
@@ -46,6 +47,10 @@ std::vector<ScriptedTouch> ParseInputScript(const std::string& text, const std::
     while (std::getline(in, line)) {
         ++lineNo;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (std::string why = JsonShapeError(line); !why.empty()) {
+            bad(why);
+            continue;
+        }
         nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             bad("not a JSON object");

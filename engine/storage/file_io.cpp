@@ -1,13 +1,12 @@
 #include "engine/storage/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/log.h"
 
@@ -18,20 +17,56 @@ bool FileExists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileRead ReadFileChecked(const std::string& path) {
+    FileRead r;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        r.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Unreadable;
+        r.error = std::strerror(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        r.status = FileRead::Status::Unreadable;
+        r.error = "not a regular file";
+        return r;
+    }
+    r.text.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.status = FileRead::Status::Unreadable;
+            r.error = std::strerror(errno);
+            r.text.clear();
+            ::close(fd);
+            return r;
+        }
+        if (n == 0) break;
+        r.text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    r.status = FileRead::Status::Ok;
+    return r;
+}
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    FileRead r = ReadFileChecked(path);
+    if (r.status != FileRead::Status::Ok) return std::nullopt;
+    return std::vector<uint8_t>(r.text.begin(), r.text.end());
 }
 
 std::optional<std::string> ReadFileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+    FileRead r = ReadFileChecked(path);
+    if (r.status != FileRead::Status::Ok) return std::nullopt;
+    return std::move(r.text);
 }
 
 namespace {
@@ -44,7 +79,8 @@ bool Fail(const std::string& path, const char* stage) {
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
-    std::string tmp = path + ".tmp";
+    // A name of this process's own, so two writers of one file never share a half-written temp.
+    std::string tmp = path + ".tmp." + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(path, "open");
     const char* p = static_cast<const char*>(data);

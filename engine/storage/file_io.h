@@ -11,6 +11,19 @@
 namespace ws {
 
 bool FileExists(const std::string& path);
+// Whether something is at `path` at all (a file, a folder, anything).
+bool PathExists(const std::string& path);
+
+// A whole-file read that tells a missing file (a first run) from one that is there but can't be
+// read (a folder, no permission, a failing disk), which must never be taken for a first run.
+struct FileRead {
+    enum class Status { Ok, Missing, Unreadable };
+    Status status = Status::Missing;
+    std::string text;
+    std::string error;  // why an unreadable file couldn't be read
+};
+FileRead ReadFileChecked(const std::string& path);
+// Nothing for a missing or unreadable file. None of these reads throws.
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path);
 std::optional<std::string> ReadFileText(const std::string& path);
 // Logs an error naming the file and returns false if any stage fails; the old file is then intact.

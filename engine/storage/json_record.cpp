@@ -1,6 +1,7 @@
 #include "engine/storage/json_record.h"
 
 #include "engine/log.h"
+#include "engine/storage/safe_json.h"
 
 namespace ws {
 
@@ -17,6 +18,10 @@ void WarnWrongType(std::string_view where, const char* member, const char* wante
 }  // namespace json_detail
 
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string_view where) {
+    if (std::string why = JsonShapeError(text); !why.empty()) {
+        Log::Error(std::string("'").append(where).append("' can't be read: ").append(why));
+        return std::nullopt;
+    }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         Log::Error(std::string("'").append(where).append("' is not valid JSON"));

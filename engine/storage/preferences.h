@@ -12,9 +12,13 @@
 // would hide a mistake; strings and numbers never stand in for each other. GetString of a document
 // gives its JSON text.
 //
-// A missing file is an empty store. A file that isn't valid JSON, or not an object, logs an error,
-// is moved aside to "prefs.json.corrupt" for a later look, and the store starts empty; one bad entry
-// in a good file is skipped with a warning. Used from the game's thread only.
+// A missing file is an empty store. A file that can't be parsed (not JSON, not an object, nested
+// absurdly deep, a member named twice) logs an error, is moved aside whole to a stamped
+// "prefs.json.corrupt-YYYYMMDD-HHMMSS" for a later look (the newest kCorruptFilesKept are kept) and
+// the store starts empty. A file that is there but can't be read at all (no permission, a folder)
+// is left alone: the store starts empty in memory and never writes over it. An entry of a kind the
+// store doesn't type (true, null, a number too big for an int) is kept as it is and written back.
+// Used from the game's thread only.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,6 +29,7 @@ namespace ws {
 class Preferences {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    static constexpr int kCorruptFilesKept = 5;
 
     // Loads `folder`/prefs.json. An empty folder keeps the store in memory only: Save() then fails.
     explicit Preferences(const std::string& folder);
@@ -39,6 +44,9 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     // The document under `key`, or a discarded value when there is none.
     nlohmann::ordered_json GetJson(const std::string& key) const;
+    // Whatever `key` holds, as JSON (a number, a string, a document, true or null...); discarded
+    // when the key is missing.
+    nlohmann::ordered_json GetValue(const std::string& key) const;
     bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -47,6 +55,8 @@ public:
     // if the write failed; the old file is then intact and the changes stay to be saved again.
     bool Save();
     bool dirty() const { return dirty_; }
+    // The file is there but couldn't be read: this run never writes over it.
+    bool writeProtected() const { return writeProtected_; }
     // The file's full path; empty for a memory-only store.
     const std::string& path() const { return path_; }
 
@@ -57,14 +67,20 @@ public:
     static void CloseShared();
 
 private:
-    using Value = std::variant<int, float, std::string, nlohmann::ordered_json>;
+    // A value the store keeps for the file's sake only.
+    struct Kept {
+        nlohmann::ordered_json value;
+    };
+    using Value = std::variant<int, float, std::string, nlohmann::ordered_json, Kept>;
 
     void Load();
     void SetAside(const std::string& why);
+    void PruneCorruptFiles() const;
 
     std::string path_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool writeProtected_ = false;
 };
 
 }  // namespace ws

@@ -8,9 +8,11 @@
 #include "core/level/level_handler.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "screens/button_select_mode.h"
 #include "screens/loading_view.h"
 #include "screens/notification_view.h"
 #include "screens/rate_popup.h"
+#include "screens/woodturning_offer_view.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/services/service_fixture.h"
 #include "woodturning/woodturning_level_handler.h"
@@ -93,6 +95,28 @@ TEST_F(GameFlowTest, TheMenuCameraSwaysAndStandsBackOnATallPhone) {
     auto [lo, hi] = std::minmax_element(yaw.begin(), yaw.end());
     EXPECT_GT(*hi - *lo, 0.5f) << "it sways";
     EXPECT_LE(std::max(std::abs(*lo), std::abs(*hi)), 1.0f + 1e-3f) << "by a degree at most";
+}
+
+// A mode whose data didn't load is never sold nor started, and a tap on it says why.
+TEST_F(GameFlowTest, AModeWithoutItsDataIsShownUnavailableAndNeverSold) {
+    profile().money = 2500;
+    OpenMenu();
+    flow->levelCollectionWoodLaser.levelPrefabs.clear();
+    flow->patternCollectionCommon.patternContructors.clear();
+    flow->CheckModeData();
+    RunFor(0.1);
+    ASSERT_TRUE(TapOn("Button Laser"));
+    RunFor(0.5);
+    EXPECT_EQ(profile().money, 2500) << "not sold";
+    EXPECT_FALSE(profile().woodLaserUnlocked);
+    EXPECT_EQ(Notification(), "NO LASER LEVELS LOADED");
+    EXPECT_TRUE(flow->buttonSelectModeLaser->unavailable());
+    EXPECT_EQ(flow->buttonSelectModeLaser->hintText->text, "UNAVAILABLE");
+    ASSERT_TRUE(TapOn("Button Woodturning"));
+    RunFor(0.5);
+    EXPECT_EQ(Notification(), "NO TARGET SHAPES LOADED");
+    EXPECT_FALSE(flow->woodturningOfferView->IsShowing()) << "no blank offer cards";
+    EXPECT_EQ(LiveHandlers(), 0);
 }
 
 TEST_F(GameFlowTest, CarvingStaysLockedBeforeDayThree) {

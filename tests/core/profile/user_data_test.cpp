@@ -247,6 +247,75 @@ TEST_F(UserDataTest, UnreadableDocumentIsKeptAsideNotOverwritten) {
     }
 }
 
+// What an earlier run (or a hand) stored as the profile when it isn't a document at all: kept
+// under the backup key, with a line saying so, before the fresh profile is ever saved.
+TEST_F(UserDataTest, AProfileThatIsNoDocumentIsBackedUpBeforeItIsReplaced) {
+    struct Case {
+        const char* what;
+        nlohmann::ordered_json stored;
+        const char* backup;
+    };
+    const Case cases[] = {
+        {"a number", 5, "5"},
+        {"null", nullptr, "null"},
+        {"true", true, "true"},
+        {"a list", nlohmann::ordered_json::array({1, 2}), "[1,2]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileAtomic(prefs->path(),
+                                    nlohmann::ordered_json{{UserData::kPreferenceKey, c.stored}}.dump()));
+        Restart();
+        int errors = Log::Count(LogLevel::Error);
+        EXPECT_EQ(LoadProfile().money, 150);
+        EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
+        ASSERT_TRUE(UserData::Save());
+        Restart();
+        EXPECT_EQ(prefs->GetString(UserData::kBackupKey), c.backup);
+    }
+}
+
+TEST_F(UserDataTest, MembersOfANewerVersionAreWrittenBackAsTheyCame) {
+    Store(R"({"money": 350, "woodturningLevel": 2, "gems": 7, "pet": {"name": "Rex"}})");
+    UserData& u = LoadProfile();
+    EXPECT_EQ(u.money, 350);
+    u.money = 400;
+    ASSERT_TRUE(UserData::Save());
+    Restart();
+    nlohmann::ordered_json doc = prefs->GetJson(UserData::kPreferenceKey);
+    EXPECT_EQ(doc["gems"], 7);
+    EXPECT_EQ(doc["pet"]["name"], "Rex");
+    EXPECT_EQ(doc["money"], 400);
+    EXPECT_EQ(doc["woodturningLevel"], 2);
+}
+
+TEST_F(UserDataTest, CountersStayInRange) {
+    Store(R"({"money": -50, "woodturningLevel": -3, "woodLaserLevel": 0, "startCount": -1,
+              "sessionCount": 2147483647, "passCount": 4})");
+    int warnings = Log::Count(LogLevel::Warning);
+    UserData& u = LoadProfile();
+    EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + 4) << "one line for each value brought back";
+    EXPECT_EQ(u.money, 0);
+    EXPECT_EQ(u.woodturningLevel, 1);
+    EXPECT_EQ(u.woodLaserLevel, 1);
+    EXPECT_EQ(u.startCount, 0);
+    EXPECT_EQ(u.passCount, 4);
+    EXPECT_EQ(u.sessionCount, 2147483647) << "counting this start stops at the top";
+
+    struct Add {
+        int money, amount, after;
+    };
+    for (Add a : {Add{2147483647, 200, 2147483647}, Add{2147483600, 100, 2147483647}, Add{150, -400, 0},
+                  Add{150, 50, 200}}) {
+        u.money = a.money;
+        u.AddMoney(a.amount);
+        EXPECT_EQ(u.money, a.after) << a.money << " + " << a.amount;
+    }
+    int level = 2147483647;
+    UserData::CountUp(level);
+    EXPECT_EQ(level, 2147483647);
+}
+
 TEST_F(UserDataTest, SecondUnreadableDocumentDoesNotReplaceTheFirstBackup) {
     Store("first broken");
     LoadProfile();

@@ -40,7 +40,8 @@ TEST(DataFolderTest, CreatesItselfAndReadsAndWritesInside) {
     EXPECT_TRUE(data.Exists("saves/slot1.json"));
     EXPECT_EQ(data.ReadText("saves/slot1.json"), "{\"coins\": 3}");
     EXPECT_EQ(data.ReadBytes("saves/slot1.json")->size(), 12u);
-    EXPECT_FALSE(std::filesystem::exists(data.path() + "/saves/slot1.json.tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(data.path() + "/saves"))
+        EXPECT_EQ(e.path().filename(), "slot1.json") << "the atomic write leaves nothing behind";
     EXPECT_TRUE(data.Remove("saves/slot1.json"));
     EXPECT_FALSE(data.Exists("saves/slot1.json"));
 }

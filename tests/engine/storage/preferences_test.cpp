@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/storage/file_io.h"
@@ -15,6 +17,16 @@ namespace {
 struct PreferencesTest : ::testing::Test {
     TempFolder folder;
     std::string file = folder / "prefs.json";
+
+    // The files in the folder whose names start with `prefix`, sorted.
+    std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::vector<std::string> CorruptCopies() const { return FilesStartingWith("prefs.json.corrupt"); }
 };
 
 TEST_F(PreferencesTest, RoundTripThroughTheFileWithTypes) {
@@ -40,7 +52,7 @@ TEST_F(PreferencesTest, RoundTripThroughTheFileWithTypes) {
     EXPECT_TRUE(doc["coins"].is_number_integer());
     EXPECT_TRUE(doc["volume"].is_number_float());
     EXPECT_EQ(doc["name"], "Ada \"the\" turner");
-    EXPECT_FALSE(FileExists(file + ".tmp")) << "the atomic write leaves nothing behind";
+    EXPECT_TRUE(FilesStartingWith("prefs.json.tmp").empty()) << "the atomic write leaves nothing behind";
 }
 
 TEST_F(PreferencesTest, TypedGettersAndDefaults) {
@@ -90,25 +102,64 @@ TEST_F(PreferencesTest, DeletesPersistAfterSave) {
 }
 
 TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndNeverOverwritten) {
-    for (const char* bad : {"{\"coins\": {\"type\": \"int\", \"val", "[1, 2, 3]", "", "\"just text\""}) {
-        const std::string aside = file + ".corrupt";
-        std::filesystem::remove(aside);
-        ASSERT_TRUE(WriteFileAtomic(file, std::string_view(bad)));
+    const std::string deep = "{\"user_data\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    const std::string bad[] = {"{\"coins\": {\"type\": \"int\", \"val",
+                               "[1, 2, 3]",
+                               "",
+                               "\"just text\"",
+                               deep,  // would overflow the stack as a tree
+                               R"({"user_data": {"money": 350}, "user_data": {"money": 150}})"};
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text.substr(0, 60));
+        for (const std::string& old : CorruptCopies()) std::filesystem::remove(old);
+        ASSERT_TRUE(WriteFileAtomic(file, std::string_view(text)));
         int errors = Log::Count(LogLevel::Error);
         Preferences prefs(folder.path);
-        EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1) << bad;
+        EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
         EXPECT_NE(Log::Last().find(file), std::string::npos) << "the error names the file: " << Log::Last();
         EXPECT_FALSE(prefs.HasKey("coins"));
-        EXPECT_FALSE(FileExists(file)) << bad;
-        EXPECT_EQ(ReadFileText(aside), bad);
+        EXPECT_FALSE(FileExists(file));
+        ASSERT_EQ(CorruptCopies().size(), 1u);
+        const std::string aside = CorruptCopies()[0];
+        EXPECT_EQ(ReadFileText(aside), text);
         prefs.SetInt("coins", 5);
         ASSERT_TRUE(prefs.Save());
-        EXPECT_EQ(ReadFileText(aside), bad) << "the next save leaves the corrupt copy alone";
+        EXPECT_EQ(ReadFileText(aside), text) << "the next save leaves the corrupt copy alone";
         EXPECT_EQ(Preferences(folder.path).GetInt("coins"), 5);
     }
 }
 
-TEST_F(PreferencesTest, OneMalformedEntryIsSkippedNotTheFile) {
+TEST_F(PreferencesTest, EachCorruptFileIsKeptUnderItsOwnNameUpToABound) {
+    std::vector<std::string> lost;
+    for (int i = 0; i < Preferences::kCorruptFilesKept + 2; ++i) {
+        lost.push_back("{broken " + std::to_string(i));
+        ASSERT_TRUE(WriteFileAtomic(file, std::string_view(lost.back())));
+        Preferences prefs(folder.path);
+    }
+    std::vector<std::string> kept = CorruptCopies();
+    ASSERT_EQ(kept.size(), static_cast<size_t>(Preferences::kCorruptFilesKept));
+    // The newest are the ones kept, each whole.
+    std::vector<std::string> texts;
+    for (const std::string& path : kept) texts.push_back(*ReadFileText(path));
+    for (size_t i = lost.size() - Preferences::kCorruptFilesKept; i < lost.size(); ++i)
+        EXPECT_NE(std::find(texts.begin(), texts.end(), lost[i]), texts.end()) << lost[i];
+}
+
+TEST_F(PreferencesTest, AFileThatCantBeReadIsNeverWrittenOver) {
+    // A folder where the file should be: there, but no file to read.
+    std::filesystem::create_directory(file);
+    std::filesystem::create_directory(file + "/inside");
+    int errors = Log::Count(LogLevel::Error);
+    Preferences prefs(folder.path);
+    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
+    EXPECT_TRUE(prefs.writeProtected());
+    prefs.SetInt("coins", 5);
+    EXPECT_FALSE(prefs.Save()) << "nothing is written over what couldn't be read";
+    EXPECT_TRUE(std::filesystem::is_directory(file + "/inside"));
+    EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(PreferencesTest, EntriesTheStoreDoesntTypeAreKeptAsTheyAre) {
     ASSERT_TRUE(WriteFileAtomic(file, std::string_view(R"({
         "good": 3,
         "f": 2.0,
@@ -125,8 +176,16 @@ TEST_F(PreferencesTest, OneMalformedEntryIsSkippedNotTheFile) {
     EXPECT_EQ(prefs.GetInt("f", -1), -1) << "a float is not cut down to an int";
     EXPECT_EQ(prefs.GetJson("doc")["money"], 5);
     EXPECT_EQ(prefs.GetString("doc"), R"({"money":5})") << "a document reads as its text";
-    for (const char* key : {"huge", "flag", "nothing"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
-    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(prefs.GetInt("huge", -1), -1) << "too big for the game's ints";
+    EXPECT_EQ(prefs.GetValue("nothing"), nullptr);
+    // Written back as they came: a newer version's values survive this one's save.
+    prefs.SetInt("good", 4);
+    ASSERT_TRUE(prefs.Save());
+    auto doc = nlohmann::json::parse(*ReadFileText(file));
+    EXPECT_EQ(doc["huge"], 99999999999);
+    EXPECT_EQ(doc["flag"], true);
+    EXPECT_TRUE(doc.contains("nothing") && doc["nothing"].is_null());
+    EXPECT_EQ(doc["good"], 4);
 }
 
 TEST_F(PreferencesTest, SharedStoreIsOpenedByTheApp) {
