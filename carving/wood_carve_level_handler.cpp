@@ -1,5 +1,6 @@
 #include "carving/wood_carve_level_handler.h"
 
+#include "core/profile/user_data.h"
 #include "screens/placeholder_step.h"
 
 namespace ws {
@@ -31,10 +32,6 @@ void WoodCarveLevelHandler::Release() {
     ReleaseSteps();
 }
 
-void WoodCarveLevelHandler::NextLevel() {
-    FinishLevel(stepEvaluate);
-}
-
 void WoodCarveLevelHandler::OnStepBegin(StepBase& step) {
     LevelHandler::OnStepBegin(step);
     if (&step == stepEvaluate && OnEvalute) OnEvalute();
@@ -44,6 +41,7 @@ Template MakeWoodCarveLevelHandlerTemplate() {
     return [](World& world, Transform* parent) -> GameObject& {
         GameObject& go = world.CreateGameObject("WoodCarveLevelHandler", parent);
         auto& handler = go.AddComponent<WoodCarveLevelHandler>();
+        handler.levelCounter = &UserData::woodCarveLevel;
         Transform* root = &go.transform();
         handler.stepClean = &MakePlaceholderStep(world, root, "stepClean");
         handler.stepCut = &MakePlaceholderStep(world, root, "stepCut");

@@ -20,13 +20,11 @@ public:
     PlaceholderStep* stepCut = nullptr;
     PlaceholderStep* stepSpray = nullptr;
     PlaceholderEvaluateStep* stepEvaluate = nullptr;
-    int maxReward = 0;
 
     void Initiate() override;
     void StartLevel() override;
     void ClearLevel() override;
     void Release() override;
-    void NextLevel();
 
 protected:
     void OnStepBegin(StepBase& step) override;

@@ -1,5 +1,6 @@
 #include "laser/wood_laser_level_handler.h"
 
+#include "core/profile/user_data.h"
 #include "screens/placeholder_step.h"
 
 namespace ws {
@@ -28,10 +29,6 @@ void WoodLaserLevelHandler::Release() {
     ReleaseSteps();
 }
 
-void WoodLaserLevelHandler::NextLevel() {
-    FinishLevel(stepEvaluate);
-}
-
 void WoodLaserLevelHandler::OnStepBegin(StepBase& step) {
     LevelHandler::OnStepBegin(step);
     if (&step == stepEvaluate && OnEvalute) OnEvalute();
@@ -41,6 +38,7 @@ Template MakeWoodLaserLevelHandlerTemplate() {
     return [](World& world, Transform* parent) -> GameObject& {
         GameObject& go = world.CreateGameObject("WoodLaserLevelHandler", parent);
         auto& handler = go.AddComponent<WoodLaserLevelHandler>();
+        handler.levelCounter = &UserData::woodLaserLevel;
         Transform* root = &go.transform();
         handler.stepCut = &MakePlaceholderStep(world, root, "stepCut");
         handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");

@@ -27,10 +27,6 @@ void WoodPaintLevelHandler::Release() {
     ReleaseSteps();
 }
 
-void WoodPaintLevelHandler::NextLevel() {
-    FinishLevel(stepEvaluate);
-}
-
 void WoodPaintLevelHandler::Start() {
     Initiate();
     StartLevel();

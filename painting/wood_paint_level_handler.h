@@ -31,7 +31,6 @@ public:
     void StartLevel() override;
     void ClearLevel() override;
     void Release() override;
-    void NextLevel();
 
 protected:
     void Start() override;

@@ -19,14 +19,6 @@
 
 namespace ws {
 
-namespace {
-
-int PlayerLevel() {
-    return UserData::current ? UserData::current->woodturningLevel : 1;
-}
-
-}  // namespace
-
 std::shared_ptr<RenderTexture> WoodturningLevelHandler::CreateRenderTexture(int size) {
     auto rt = RenderTexture::GetTemporary(size, size, 16, TextureFormat::RGBA8);
     rt->wrapMode = WrapMode::Repeat;
@@ -47,12 +39,56 @@ void WoodturningLevelHandler::ReleaseRenderTexture(const std::shared_ptr<RenderT
 }
 
 void WoodturningLevelHandler::Initiate() {
-    SetSteps({{stepCut, "stepCut"},
-              {stepSponge, "stepSponge"},
-              {stepSpray, "stepSpray"},
-              {stepPattern, "stepPattern"},
-              {stepDecal, "stepDecal"},
-              {stepEvaluate, "stepEvaluate"}});
+    using RC = RemoteConfigManager;
+    using AP = AdPlacements;
+    // Each step's next and reset, each behind an interstitial from the level the remote
+    // configuration names; the decal step's next sends the piece to be judged. The stand-in steps
+    // have nothing to start over, but keep their gates so the pacing is right.
+    auto gate = [](const IntVariable& threshold, const char* placement, const char* banner) {
+        return StepGate{&threshold, placement, banner};
+    };
+    SetSteps(std::vector<StepRow>{
+        {stepCut, "stepCut", true,
+         gate(RC::minLevelTurningShowAd, AP::Placement_WoodturningCutDone, AP::Placement_NextStep), false,
+         true,
+         gate(RC::minLevelTurningResetShowAd, AP::Placement_WoodturningCutReset, AP::Placement_ResetStep),
+         [cut = stepCut] {
+             if (cut && !cut->isCompleted) cut->ResetState();
+         }},
+        {stepSponge,
+         "stepSponge",
+         true,
+         gate(RC::minLevelSpongeShowAd, AP::Placement_WoodturningSpongeDone, AP::Placement_NextStep),
+         false,
+         true,
+         gate(RC::minLevelSpongeResetShowAd, AP::Placement_WoodturningSpongeReset, AP::Placement_ResetStep),
+         {}},
+        {stepSpray,
+         "stepSpray",
+         true,
+         gate(RC::minLevelColorShowAd, AP::Placement_WoodturningSprayDone, AP::Placement_NextStep),
+         false,
+         true,
+         gate(RC::minLevelColorResetShowAd, AP::Placement_WoodturningSprayReset, AP::Placement_ResetStep),
+         {}},
+        {stepPattern,
+         "stepPattern",
+         true,
+         gate(RC::minLevelPatternShowAd, AP::Placement_WoodturningPatternDone, AP::Placement_NextStep),
+         false,
+         true,
+         gate(RC::minLevelPatternResetShowAd, AP::Placement_WoodturningPatternReset, AP::Placement_ResetStep),
+         {}},
+        {stepDecal,
+         "stepDecal",
+         true,
+         {},
+         true,
+         true,
+         gate(RC::minLevelDecalResetShowAd, AP::Placement_WoodturningDecalReset, AP::Placement_ResetStep),
+         {}},
+        {stepEvaluate, "stepEvaluate", false, {}, false, false, {}, {}},
+    });
     targetPaintTexture = CreateRenderTexture(kPaintTextureSize);
     renderPassTempTexture = CreateRenderTexture(kPaintTextureSize);
     targetCachedTexture = CreateRenderTexture(kPaintTextureSize);
@@ -100,106 +136,12 @@ void WoodturningLevelHandler::Release() {
     ReleaseSteps();
 }
 
-void WoodturningLevelHandler::RunGated(int threshold, const char* placement, const char* banner,
-                                       std::function<void()> action) {
-    AdsManager& ads = AdsManager::Instance(world());
-    const int level = PlayerLevel();
-    if (level >= threshold) {
-        adPending_ = true;
-        LifeToken life = lifeToken();
-        AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(
-            ads, placement,
-            [this, life, action] {
-                if (life.expired()) return;
-                adPending_ = false;
-                action();
-            },
-            true, true);
-        return;
-    }
-    action();
-    if (level >= RemoteConfigManager::levelShowCollapsibleOnChangeStage)
-        ads.ShowCollapsibleBanner(banner, AdsManagerExt::kBannerDelaySeconds);
-}
-
-void WoodturningLevelHandler::NextState() {
-    StepBase* step = currentStep();
-    if (adPending_ || !step || step->isCompleted) return;
-    auto end = [step] {
-        if (!step->isCompleted) step->End();
-    };
-    switch (stepIndex) {
-        case 0:
-            return RunGated(RemoteConfigManager::minLevelTurningShowAd,
-                            AdPlacements::Placement_WoodturningCutDone, AdPlacements::Placement_NextStep,
-                            end);
-        case 1:
-            return RunGated(RemoteConfigManager::minLevelSpongeShowAd,
-                            AdPlacements::Placement_WoodturningSpongeDone, AdPlacements::Placement_NextStep,
-                            end);
-        case 2:
-            return RunGated(RemoteConfigManager::minLevelColorShowAd,
-                            AdPlacements::Placement_WoodturningSprayDone, AdPlacements::Placement_NextStep,
-                            end);
-        case 3:
-            return RunGated(RemoteConfigManager::minLevelPatternShowAd,
-                            AdPlacements::Placement_WoodturningPatternDone, AdPlacements::Placement_NextStep,
-                            end);
-        case 4:
-            step->End();
-            if (OnEvalute) OnEvalute();
-            return;
-        default:
-            return;
-    }
-}
-
-void WoodturningLevelHandler::ResetState() {
-    StepBase* step = currentStep();
-    if (adPending_ || !step || step->isCompleted) return;
-    // The stand-in steps have nothing to start over; their gates are kept so the pacing is right.
-    std::function<void()> reset = [] {};
-    int threshold = 0;
-    const char* placement = nullptr;
-    switch (stepIndex) {
-        case 0:
-            threshold = RemoteConfigManager::minLevelTurningResetShowAd;
-            placement = AdPlacements::Placement_WoodturningCutReset;
-            reset = [cut = stepCut] {
-                if (cut && !cut->isCompleted) cut->ResetState();
-            };
-            break;
-        case 1:
-            threshold = RemoteConfigManager::minLevelSpongeResetShowAd;
-            placement = AdPlacements::Placement_WoodturningSpongeReset;
-            break;
-        case 2:
-            threshold = RemoteConfigManager::minLevelColorResetShowAd;
-            placement = AdPlacements::Placement_WoodturningSprayReset;
-            break;
-        case 3:
-            threshold = RemoteConfigManager::minLevelPatternResetShowAd;
-            placement = AdPlacements::Placement_WoodturningPatternReset;
-            break;
-        case 4:
-            threshold = RemoteConfigManager::minLevelDecalResetShowAd;
-            placement = AdPlacements::Placement_WoodturningDecalReset;
-            break;
-        default:
-            return;  // the evaluation has no reset
-    }
-    RunGated(threshold, placement, AdPlacements::Placement_ResetStep, std::move(reset));
-}
-
-void WoodturningLevelHandler::NextLevel() {
-    FinishLevel(stepEvaluate);
-}
-
 Template MakeWoodturningLevelHandlerTemplate() {
     return [](World& world, Transform* parent) -> GameObject& {
         const WoodturningSceneValues& values = WoodturningScene();
         GameObject& go = world.CreateGameObject("WoodturningLevelHandler", parent);
         auto& handler = go.AddComponent<WoodturningLevelHandler>();
+        handler.levelCounter = &UserData::woodturningLevel;
         Transform* root = &go.transform();
 
         LatheSet set = BuildLatheSet(world, root, values);

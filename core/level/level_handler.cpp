@@ -1,9 +1,13 @@
 #include "core/level/level_handler.h"
 
 #include "core/level/step_base.h"
+#include "core/profile/user_data.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/world.h"
+#include "services/ads_manager.h"
+#include "services/ads_manager_ext.h"
+#include "services/remote_config_manager.h"
 
 namespace ws {
 
@@ -58,6 +62,71 @@ void LevelHandler::SetSteps(std::initializer_list<std::pair<StepBase*, const cha
     stepCount = static_cast<int>(steps.size());
 }
 
+void LevelHandler::SetSteps(std::vector<StepRow> table) {
+    world().time().targetFrameRate = kTargetFrameRate;
+    steps.clear();
+    rows_.clear();
+    for (StepRow& row : table) {
+        AddStep(row.step, row.name);
+        if (row.step) rows_.push_back(std::move(row));
+    }
+    stepCount = static_cast<int>(steps.size());
+}
+
+const StepRow* LevelHandler::CurrentRow() const {
+    StepBase* step = currentStep();
+    if (!step || stepIndex >= static_cast<int>(rows_.size())) return nullptr;
+    return &rows_[static_cast<size_t>(stepIndex)];
+}
+
+int LevelHandler::PlayerLevel() const {
+    return UserData::current && levelCounter ? (*UserData::current).*levelCounter : 1;
+}
+
+void LevelHandler::RunGated(const StepGate& gate, std::function<void()> action) {
+    if (!gate.threshold) return action();
+    AdsManager& ads = AdsManager::Instance(world());
+    const int level = PlayerLevel();
+    if (level >= gate.threshold->Value) {
+        adPending_ = true;
+        LifeToken life = lifeToken();
+        AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(
+            ads, gate.placement,
+            [this, life, action] {
+                if (life.expired()) return;
+                adPending_ = false;
+                action();
+            },
+            true, true);
+        return;
+    }
+    action();
+    if (level >= RemoteConfigManager::levelShowCollapsibleOnChangeStage && gate.banner)
+        ads.ShowCollapsibleBanner(gate.banner, AdsManagerExt::kBannerDelaySeconds);
+}
+
+void LevelHandler::NextState() {
+    StepBase* step = currentStep();
+    const StepRow* row = CurrentRow();
+    if (adPending_ || !step || !row || step->isCompleted || !row->hasNext) return;
+    if (row->evaluatesOnNext) {
+        step->End();
+        if (OnEvalute) OnEvalute();
+        return;
+    }
+    RunGated(row->next, [step] {
+        if (!step->isCompleted) step->End();
+    });
+}
+
+void LevelHandler::ResetState() {
+    StepBase* step = currentStep();
+    const StepRow* row = CurrentRow();
+    if (adPending_ || !step || !row || step->isCompleted || !row->hasReset) return;
+    RunGated(
+        row->reset, row->resetAction ? row->resetAction : [] {});
+}
+
 void LevelHandler::ReportMissingLevelData(const char* field) const {
     Log::Error("Level '" + gameObject().name() + "' starts without its " + field +
                "; its steps play without level data");
@@ -88,6 +157,10 @@ void LevelHandler::BeginFirstStep() {
     }
     levelStarted_ = true;
     steps[0]->Begin();
+}
+
+void LevelHandler::NextLevel() {
+    FinishLevel(steps.empty() ? nullptr : steps.back());
 }
 
 void LevelHandler::FinishLevel(StepBase* evaluateStep) {
