@@ -6,6 +6,7 @@
 #include "app/demo/demo_scene.h"
 #include "app/demo/lathe_demo.h"
 #include "app/menu/main_scene.h"
+#include "app/modes/game_modes.h"
 #include "core/time/wall_clock.h"
 #include "engine/app/app.h"
 #include "engine/device/safe_area.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
     world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);
+    RegisterModeScenes(world);
     world.RegisterScene(kCatalogueDemoScene,
                         [](World& w) { BuildCatalogueDemoScene(w, WOODSHOP_ASSETS_DIR); });
     const std::string first = o.demo.empty() ? kMainScene : o.demo;

@@ -7,16 +7,15 @@
 // entry names the target ("target": the pattern's id) and how far the cut ended from it
 // ("cutGap": {"mean", "max"}, the radial gap in log units along the target).
 // It quits once the levels are played, or with a log line saying why when the mode can't be
-// started (carving before day 3, laser without coins and without a rewarded ad).
+// started (carving before day 3, laser without coins and without a rewarded ad). What it knows of
+// a mode (its button, how it opens, how its steps are played) comes from the mode's record.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/autoplay/lathe_cut_driver.h"
-#include "app/autoplay/profile_gap.h"
+#include "app/autoplay/autoplay_driver.h"
 #include "app/autoplay/ui_tapper.h"
 #include "engine/component.h"
 
@@ -24,6 +23,7 @@ namespace ws {
 
 class GameFlow;
 class LevelHandler;
+struct GameMode;
 
 class AutoplayBot : public Component {
 public:
@@ -41,9 +41,6 @@ public:
 
     int levelsPlayed() const { return played_; }
 
-    // The menu button that opens `mode`, or empty for an unknown mode.
-    static std::string ModeButtonName(const std::string& mode);
-
 protected:
     void Awake() override;
     void Update() override;
@@ -58,13 +55,8 @@ private:
 
     UITapper* tapper_ = nullptr;
     std::unique_ptr<UITapper> ownTapper_;
-    // The lathe's cut step: drives the chisel until every pass is done.
-    bool CutOnTheLathe();
-
-    LatheCutDriver cutDriver_;
-    bool cutDone_ = false;
-    std::optional<ProfileGap> cutGap_;  // measured when the cut is done
-    std::string target_;
+    const GameMode* mode_ = nullptr;
+    std::unique_ptr<AutoplayDriver> driver_;  // the level's, from the mode's record
     std::vector<std::string> steps_;
     int played_ = 0;
     int menuTaps_ = 0;

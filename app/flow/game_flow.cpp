@@ -1,14 +1,14 @@
 #include "app/flow/game_flow.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 
 #include "app/flow/woodturning_offers.h"
-#include "carving/wood_carve_level_handler.h"
 #include "core/audio/audio_utils.h"
 #include "core/audio/audio_variant_group.h"
-#include "core/catalogue/item_data_collection.h"
 #include "core/game_utils.h"
+#include "core/level/level_handler.h"
 #include "core/profile/option_setting.h"
 #include "core/profile/user_data.h"
 #include "core/shared_popup_manager.h"
@@ -20,7 +20,6 @@
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "laser/wood_laser_level_handler.h"
 #include "screens/button_select_mode.h"
 #include "screens/button_try_it.h"
 #include "screens/button_vibration.h"
@@ -35,7 +34,6 @@
 #include "services/analytics_manager.h"
 #include "services/native_ad_view_engage.h"
 #include "services/remote_config_manager.h"
-#include "woodturning/woodturning_level_handler.h"
 
 namespace ws {
 
@@ -65,15 +63,6 @@ std::string GameFlow::FirstOpenDateText() {
 Random& GameFlow::rng() {
     return random ? *random : Random::Default();
 }
-
-LevelHandler* GameFlow::liveHandler() const {
-    if (woodturningLevelHandler) return woodturningLevelHandler;
-    if (woodLaserLevelHandler) return woodLaserLevelHandler;
-    return woodCarveLevelHandler;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Start-up
 
 void GameFlow::Awake() {
     world().time().targetFrameRate = 60;
@@ -145,27 +134,29 @@ void GameFlow::Awake() {
 }
 
 void GameFlow::CheckModeData() {
-    auto catalogue = ItemDataCollectionProxy::Instance(world()).itemDataCollection;
-    woodturningUnavailable = patternCollectionCommon.count() == 0               ? "NO TARGET SHAPES LOADED"
-                             : !catalogue || catalogue->itemDataChisels.empty() ? "NO CHISEL LOADED"
-                                                                                : "";
-    woodLaserUnavailable = levelCollectionWoodLaser.levelPrefabs.empty() ? "NO LASER LEVELS LOADED" : "";
-    woodCarveUnavailable = levelCollectionWoodCarve.levelPrefabs.empty() ? "NO CARVING LEVELS LOADED" : "";
-    for (auto [mode, why] :
-         {std::pair{"Woodturning", &woodturningUnavailable},
-          std::pair{"Laser cutting", &woodLaserUnavailable}, std::pair{"Carving", &woodCarveUnavailable}})
-        if (!why->empty()) Log::Error(std::string(mode) + " can't be played: " + *why);
+    for (GameMode& mode : modes) {
+        mode.unavailable = mode.checkData ? mode.checkData() : "";
+        if (!mode.unavailable.empty()) Log::Error(mode.title + " can't be played: " + mode.unavailable);
+    }
     RefreshModeButtons();
+}
+
+GameMode* GameFlow::FindMode(std::string_view id) {
+    for (GameMode& mode : modes)
+        if (mode.id == id) return &mode;
+    return nullptr;
 }
 
 void GameFlow::Start() {
     CheckModeData();
     GameUtils::SetMusicEnabled(OptionSetting::musicEnabled);
     GameUtils::SetSoundEnabled(OptionSetting::soundEnabled);
-    if (Profile().dayActive >= kCarveUnlockDay && !Profile().woodCarveUnlocked) {
-        Profile().woodCarveUnlocked = true;
-        UserData::Save();
-    }
+    for (GameMode& mode : modes)
+        if (mode.unlock == ModeUnlock::DayOfPlay && mode.unlocked && Profile().dayActive >= mode.unlockDay &&
+            !(Profile().*mode.unlocked)) {
+            Profile().*mode.unlocked = true;
+            UserData::Save();
+        }
     RefreshModeButtons();
 }
 
@@ -257,7 +248,9 @@ void GameFlow::SelectOffer(int idx) {
             woodturningOfferView->showCollapsibleOnHide = false;
             onTransition = [this] { woodturningOfferView->Hide(); };
         }
-        PlayWithLoading([this, offer] { StartLevelWoodturning(offer.pattern); }, onTransition);
+        GameMode* lathe = FindMode("woodturning");
+        if (!lathe) return;
+        PlayWithLoading([this, lathe, offer] { StartLevel(*lathe, {nullptr, offer.pattern}); }, onTransition);
     };
     AdsManager& ads = AdsManager::Instance(world());
     if (idx > 2) {
@@ -277,62 +270,58 @@ bool GameFlow::InterstitialBeforeLevel() const {
     return Profile().sessionCount >= RemoteConfigManager::sessionShowInterOnStartLevel.Value;
 }
 
-void GameFlow::TryToPlayWoodturning() {
-    if (levelInProgress()) return;
-    if (!woodturningUnavailable.empty()) return GameUtils::ShowNoti(woodturningUnavailable);
-    if (woodturningOfferView) woodturningOfferView->Show();
+void GameFlow::TryToPlayMode(std::string_view id) {
+    if (GameMode* mode = FindMode(id))
+        TryToPlay(*mode);
+    else
+        Log::Error("There is no mode '" + std::string(id) + "' to play");
 }
 
-void GameFlow::TryToPlayWoodLaser() {
+void GameFlow::TryToPlay(GameMode& mode) {
     if (levelInProgress()) return;
-    // Never sold while it can't be played.
-    if (!woodLaserUnavailable.empty()) return GameUtils::ShowNoti(woodLaserUnavailable);
+    // Never sold nor started while it can't be played.
+    if (!mode.unavailable.empty()) return GameUtils::ShowNoti(mode.unavailable);
+    if (mode.playsOffers) {
+        if (woodturningOfferView) woodturningOfferView->Show();
+        return;
+    }
     UserData& profile = Profile();
-    auto play = [this] {
-        auto level = levelCollectionWoodLaser.GetLevelAtIndex(Profile().woodLaserLevel - 1);
-        if (!level) return;  // the collection said why
-        PlayWithLoading([this, level] { StartLevelWoodLaser(level); }, {});
-    };
-    AdsManager& ads = AdsManager::Instance(world());
-    if (!profile.woodLaserUnlocked) {
-        if (profile.money >= kLaserPrice) {
-            profile.money -= kLaserPrice;
-            profile.woodLaserUnlocked = true;
+    if (mode.unlocked && !(profile.*mode.unlocked)) {
+        if (mode.unlock == ModeUnlock::DayOfPlay)
+            return GameUtils::ShowNoti("UNLOCKED ON DAY " + std::to_string(mode.unlockDay));
+        if (profile.money >= mode.price) {
+            profile.AddMoney(-mode.price);
+            profile.*mode.unlocked = true;
             UserData::Save();  // coins spent must not come back after a crash
             RefreshCash();
             AudioUtils::PlayUnlockCoin();
             RefreshModeButtons();
-        } else if (buttonTryIt && buttonTryIt->IsShowing()) {
-            ads.ShowRewardAds(AdPlacements::Placement_TryWoodlaser, play);
+        } else if (mode.tryPlacement && buttonTryIt && buttonTryIt->IsShowing()) {
+            AdsManager::Instance(world()).ShowRewardAds(mode.tryPlacement, [this, &mode] {
+                auto level = mode.levels.GetLevelAtIndex(Profile().*mode.levelCounter - 1);
+                if (level) PlayWithLoading([this, &mode, level] { StartLevel(mode, {level, nullptr}); }, {});
+            });
         } else {
             GameUtils::ShowNoti("NOT ENOUGH COINS");
         }
         return;
     }
-    if (InterstitialBeforeLevel())
-        AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(ads, AdPlacements::Placement_StartWoodlaser,
-                                                                play, true, false);
-    else
-        play();
+    PlayNextLevel(mode);
 }
 
-void GameFlow::TryToPlayWoodCarve() {
-    if (levelInProgress()) return;
-    if (!woodCarveUnavailable.empty()) return GameUtils::ShowNoti(woodCarveUnavailable);
-    if (!Profile().woodCarveUnlocked) {
-        GameUtils::ShowNoti("UNLOCKED ON DAY 3");
-        return;
-    }
-    auto play = [this] {
-        auto level = levelCollectionWoodCarve.GetLevelAtIndex(Profile().woodCarveLevel - 1);
-        if (!level) return;
-        PlayWithLoading([this, level] { StartLevelWoodCarve(level); }, {});
+void GameFlow::PlayNextLevel(GameMode& mode) {
+    auto play = [this, &mode] {
+        auto level = mode.levels.GetLevelAtIndex(Profile().*mode.levelCounter - 1);
+        if (!level) return;  // the collection said why
+        PlayWithLoading([this, &mode, level] { StartLevel(mode, {level, nullptr}); }, {});
     };
-    if (InterstitialBeforeLevel())
-        AdsManager::Instance(world()).ShowInterAds(AdPlacements::Placement_StartWoodcarve,
-                                                   [play](InterAdCloseReason) { play(); });
-    else
+    AdsManager& ads = AdsManager::Instance(world());
+    if (!InterstitialBeforeLevel() || !mode.startPlacement)
         play();
+    else if (mode.startWithBanner)
+        AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(ads, mode.startPlacement, play, true, false);
+    else
+        ads.ShowInterAds(mode.startPlacement, [play](InterAdCloseReason) { play(); });
 }
 
 void GameFlow::PlayWithLoading(std::function<void()> startLevel, std::function<void()> onTransition) {
@@ -353,94 +342,62 @@ void GameFlow::PlayWithLoading(std::function<void()> startLevel, std::function<v
 // ---------------------------------------------------------------------------------------------
 // Start and clear a level
 
-// Every mode starts the same way, in this order; only the level data and the clear differ.
-template <class H, class Data>
-void GameFlow::StartLevel(const Template& prefab, H*& live, const char* mode, int level, Data H::*levelData,
-                          Data data, int maxReward, void (GameFlow::*clear)()) {
-    if (!prefab) return;
+// Every mode starts the same way, in this order; only the level data differs.
+void GameFlow::StartLevel(GameMode& mode, const LevelChoice& choice) {
+    assert(mode.handlerTemplate && mode.levelCounter &&
+           "a mode is registered without its handler or counter");
+    if (!mode.handlerTemplate || !mode.levelCounter) return;
     UserData::CountUp(Profile().startCount);
-    GameObject& go = world().Instantiate(prefab);
+    GameObject& go = world().Instantiate(mode.handlerTemplate);
     go.SetActive(true);
-    H* handler = go.template GetComponent<H>();
-    live = handler;
+    LevelHandler* handler = go.GetComponent<LevelHandler>();
+    assert(handler && "a mode's template makes no level handler");
+    if (!handler) return;
+    levelHandler = handler;
+    liveMode = &mode;
+    const int level = Profile().*mode.levelCounter;
     handler->SetUICamera(cameraUI);
-    handler->OnEvalute = [this, handler, mode, level] {
+    handler->OnEvalute = [this, handler, &mode, level] {
         OnEvalute(*handler);
-        AnalyticsManager::Instance(world()).LogEventLevel(mode, level, false);
+        AnalyticsManager::Instance(world()).LogEventLevel(mode.analyticsName, level, false);
     };
     handler->Initiate();
-    handler->*levelData = std::move(data);
-    handler->maxReward = maxReward;
+    if (mode.setLevelData) mode.setLevelData(*handler, choice);
+    handler->maxReward = mode.maxReward;
+    handler->levelCounter = mode.levelCounter;
     handler->StartLevel();
-    handler->OnNextLevel = [this, clear] { (this->*clear)(); };
+    handler->OnNextLevel = [this, &mode] { ClearLevel(mode); };
     handler->OnStepBeginAction = [this](LevelHandler& h, StepBase& s) { OnStepBegin(h, s); };
     handler->OnStepEndAction = [this](LevelHandler& h, StepBase& s) { OnStepEnd(h, s); };
     OnLevelStart(*handler);
-    AnalyticsManager::Instance(world()).LogEventLevel(mode, level, true);
+    AnalyticsManager::Instance(world()).LogEventLevel(mode.analyticsName, level, true);
     if (onLevelStarted) onLevelStarted(*handler);
 }
 
-void GameFlow::StartLevelWoodturning(std::shared_ptr<const PatternContructor> pattern) {
-    StartLevel(woodturningLevelHandlePrefab, woodturningLevelHandler, "woodturing",
-               Profile().woodturningLevel, &WoodturningLevelHandler::indicatedPattern, std::move(pattern),
-               kWoodturningMaxReward, &GameFlow::ClearLevelWoodturing);
-}
-
-void GameFlow::StartLevelWoodLaser(std::shared_ptr<const LevelProperty> level) {
-    StartLevel(woodLaserLevelHandlerPrefab, woodLaserLevelHandler, "woodlaser", Profile().woodLaserLevel,
-               &WoodLaserLevelHandler::levelProperty, std::move(level), kBoardMaxReward,
-               &GameFlow::ClearLevelWoodLaser);
-}
-
-void GameFlow::StartLevelWoodCarve(std::shared_ptr<const LevelProperty> level) {
-    StartLevel(woodCarveLevelHandlerPrefab, woodCarveLevelHandler, "woodcarve", Profile().woodCarveLevel,
-               &WoodCarveLevelHandler::levelProperty, std::move(level), kBoardMaxReward,
-               &GameFlow::ClearLevelWoodCarve);
-}
-
-void GameFlow::ClearHandler(LevelHandler* handler) {
+void GameFlow::ClearLevel(GameMode& mode) {
+    UserData::CountUp(Profile().*mode.levelCounter);
     UserData::CountUp(Profile().passCount);
-    if (handler) {
+    if (LevelHandler* handler = levelHandler) {
         OnLevelEnd(*handler);
         handler->ClearLevel();
         world().Destroy(handler->gameObject());
     }
-}
-
-void GameFlow::ClearLevelWoodturing() {
-    UserData::CountUp(Profile().woodturningLevel);
-    ClearHandler(woodturningLevelHandler);
-    woodturningLevelHandler = nullptr;
-    UpdateWoodturningOffers();
+    levelHandler = nullptr;
+    liveMode = nullptr;
+    if (mode.playsOffers) UpdateWoodturningOffers();
     UserData::Save();  // a cleared level survives a killed process
-    if (onLevelCleared) onLevelCleared();
-}
-
-void GameFlow::ClearLevelWoodLaser() {
-    UserData::CountUp(Profile().woodLaserLevel);
-    ClearHandler(woodLaserLevelHandler);
-    woodLaserLevelHandler = nullptr;
-    UserData::Save();
-    if (onLevelCleared) onLevelCleared();
-}
-
-void GameFlow::ClearLevelWoodCarve() {
-    UserData::CountUp(Profile().woodCarveLevel);
-    ClearHandler(woodCarveLevelHandler);
-    woodCarveLevelHandler = nullptr;
-    UserData::Save();
     if (onLevelCleared) onLevelCleared();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Around a level
 
-void GameFlow::OnLevelStart(LevelHandler& handler) {
+void GameFlow::OnLevelStart(LevelHandler&) {
     SetShown(buttonCollection, false);
     SetShown(mainMenuObject, false);
     SetShown(mainMenuUIObject, false);
-    // The shop's tabs per mode join with the shop; carving hides the shop button.
-    if (dynamic_cast<WoodCarveLevelHandler*>(&handler)) SetShown(buttonShop, false);
+    // The shop's tabs per mode join with the shop; some modes hide the shop button.
+    if (liveMode && !liveMode->showsShop) SetShown(buttonShop, false);
 }
 
 void GameFlow::OnEvalute(LevelHandler&) {
@@ -483,19 +440,19 @@ std::vector<int> GameFlow::ParseRateLevels(const std::string& text) {
 }
 
 void GameFlow::RefreshModeButtons() {
-    if (buttonSelectModeLaser) {
-        buttonSelectModeLaser->SetUnlocked(Profile().woodLaserUnlocked);
-        buttonSelectModeLaser->SetUnavailable(!woodLaserUnavailable.empty());
+    for (GameMode& mode : modes) {
+        const bool open = !mode.unlocked || Profile().*mode.unlocked;
+        if (mode.card) {
+            mode.card->SetUnlocked(open);
+            mode.card->SetUnavailable(!mode.unavailable.empty());
+        }
+        // Nothing is left to try on a bought mode, nor on one that can't be played.
+        if (mode.tryPlacement && buttonTryIt)
+            buttonTryIt->gameObject().SetActive(!open && mode.unavailable.empty());
+        if (mode.startButton && !mode.unavailable.empty())
+            if (auto* face = mode.startButton->gameObject().GetComponent<UIImage>())
+                face->color = Palette::grey;
     }
-    // A bought laser has nothing left to try, nor one that can't be played.
-    if (buttonTryIt)
-        buttonTryIt->gameObject().SetActive(!Profile().woodLaserUnlocked && woodLaserUnavailable.empty());
-    if (buttonSelectModeCarve) {
-        buttonSelectModeCarve->SetUnlocked(Profile().woodCarveUnlocked);
-        buttonSelectModeCarve->SetUnavailable(!woodCarveUnavailable.empty());
-    }
-    if (buttonWoodturning && !woodturningUnavailable.empty())
-        if (auto* face = buttonWoodturning->gameObject().GetComponent<UIImage>()) face->color = Palette::grey;
 }
 
 void GameFlow::RefreshCash() {

@@ -9,8 +9,10 @@
 // quick second tap during the fade can't start a second handler.
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "app/flow/game_mode.h"
 #include "core/level/level_collection.h"
 #include "core/level/offer_data.h"
 #include "core/level/pattern_collection.h"
@@ -35,17 +37,10 @@ class RatePopup;
 class SettingView;
 class StepBase;
 class TransitionImage;
-class WoodCarveLevelHandler;
-class WoodLaserLevelHandler;
-class WoodturningLevelHandler;
 class WoodturningOfferView;
 
 class GameFlow : public Component {
 public:
-    static constexpr int kLaserPrice = 2000;
-    static constexpr int kCarveUnlockDay = 3;
-    static constexpr int kWoodturningMaxReward = 200;
-    static constexpr int kBoardMaxReward = 300;
     static constexpr float kTransitionSeconds = 0.25f;
     static constexpr float kRatePopupDelay = 1;
 
@@ -65,25 +60,19 @@ public:
     Button* buttonCollection = nullptr;
     GameObject* mainMenuObject = nullptr;
     GameObject* mainMenuUIObject = nullptr;
-    Button* buttonWoodturning = nullptr;
-    ButtonSelectMode* buttonSelectModeLaser = nullptr;
-    ButtonSelectMode* buttonSelectModeCarve = nullptr;
-    ButtonTryIt* buttonTryIt = nullptr;
-    Template woodturningLevelHandlePrefab;
-    Template woodLaserLevelHandlerPrefab;
-    Template woodCarveLevelHandlerPrefab;
+    ButtonTryIt* buttonTryIt = nullptr;  // on the card of the mode that can be tried for an ad
+    // The lathe's jobs, which its offer cards are made from.
     PatternCollection patternCollectionCommon;
     PatternCollection patternCollectionSpecial;
-    LevelCollection levelCollectionWoodLaser;
-    LevelCollection levelCollectionWoodCarve;
     AudioVariantGroup* music = nullptr;
+    // Every mode the game has, registered by the app (see app/modes/).
+    std::vector<GameMode> modes;
     // Offer rewards and which of the first two queue entries goes; the engine-wide one when null.
     Random* random = nullptr;
 
-    // --- the live level's handler, or null
-    WoodturningLevelHandler* woodturningLevelHandler = nullptr;
-    WoodLaserLevelHandler* woodLaserLevelHandler = nullptr;
-    WoodCarveLevelHandler* woodCarveLevelHandler = nullptr;
+    // --- the live level's handler and its mode, or null
+    LevelHandler* levelHandler = nullptr;
+    GameMode* liveMode = nullptr;
 
     std::array<OfferData, 4> woodturingOfferDatas;
     int selectedOfferIndex = 0;
@@ -97,26 +86,25 @@ public:
     std::function<void()> onLevelCleared;
 
     // --- the main menu's buttons
-    void TryToPlayWoodturning();
-    void TryToPlayWoodLaser();
-    void TryToPlayWoodCarve();
+    // Opens the mode if its rule allows: its offers, a purchase, a rewarded try, or a level.
+    void TryToPlay(GameMode& mode);
+    void TryToPlayWoodturning() { TryToPlayMode("woodturning"); }
+    void TryToPlayWoodLaser() { TryToPlayMode("laser"); }
+    void TryToPlayWoodCarve() { TryToPlayMode("carving"); }
+    GameMode* FindMode(std::string_view id);
 
     void SelectOffer(int idx);
     void LoadWoodturningOffers();
     void UpdateWoodturningOffers();
 
-    // Why a mode can't be played because its data didn't load (what a tap on it tells the player);
-    // empty when it can. Found once at Start.
-    std::string woodturningUnavailable, woodLaserUnavailable, woodCarveUnavailable;
-
     // A level is starting (the fade is running) or being played.
-    bool levelInProgress() const { return transitioning_ || liveHandler() != nullptr; }
-    LevelHandler* liveHandler() const;
+    bool levelInProgress() const { return transitioning_ || levelHandler != nullptr; }
+    LevelHandler* liveHandler() const { return levelHandler; }
 
     // "2|5|9|15|25" -> {2, 5, 9, 15, 25}; pieces that aren't whole numbers are skipped.
     static std::vector<int> ParseRateLevels(const std::string& text);
-    // Looks at each mode's data and fills the reasons above, each logged once; the mode buttons
-    // follow.
+    // Asks each mode whether its data loaded and keeps why not (each logged once); the mode
+    // buttons follow.
     void CheckModeData();
     // Today as the first-open user property wants it: "yyyyMMdd" in UTC+7, by the game's clock.
     static std::string FirstOpenDateText();
@@ -127,17 +115,12 @@ protected:
 
 private:
     // The shapes of the three modes' start and clear, kept in one place.
+    void TryToPlayMode(std::string_view id);
+    // The mode's next level (its offers' job for the lathe) behind the interstitial and the fade.
+    void PlayNextLevel(GameMode& mode);
     void PlayWithLoading(std::function<void()> startLevel, std::function<void()> onTransition);
-    void StartLevelWoodturning(std::shared_ptr<const PatternContructor> pattern);
-    void StartLevelWoodLaser(std::shared_ptr<const LevelProperty> level);
-    void StartLevelWoodCarve(std::shared_ptr<const LevelProperty> level);
-    void ClearLevelWoodturing();
-    void ClearLevelWoodLaser();
-    void ClearLevelWoodCarve();
-    template <class H, class Data>
-    void StartLevel(const Template& prefab, H*& live, const char* mode, int level, Data H::*levelData,
-                    Data data, int maxReward, void (GameFlow::*clear)());
-    void ClearHandler(LevelHandler* handler);
+    void StartLevel(GameMode& mode, const LevelChoice& choice);
+    void ClearLevel(GameMode& mode);
 
     void OnStepBegin(LevelHandler&, StepBase&) {}
     void OnStepEnd(LevelHandler&, StepBase&) {}

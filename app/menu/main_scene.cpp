@@ -5,7 +5,7 @@
 #include "app/art/wood_texture.h"
 #include "app/autoplay/autoplay_bot.h"
 #include "app/flow/game_flow.h"
-#include "carving/wood_carve_level_handler.h"
+#include "app/modes/game_modes.h"
 #include "core/audio/audio_variant_group.h"
 #include "core/audio/game_sounds.h"
 #include "core/audio/master_audio.h"
@@ -31,7 +31,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/world.h"
 #include "geometry/camera/start_camera_controller.h"
-#include "laser/wood_laser_level_handler.h"
 #include "screens/background_color.h"
 #include "screens/background_fit_camera.h"
 #include "screens/button_select_mode.h"
@@ -46,7 +45,6 @@
 #include "screens/transition_image.h"
 #include "screens/ui_kit.h"
 #include "screens/woodturning_offer_view.h"
-#include "woodturning/woodturning_level_handler.h"
 
 namespace ws {
 
@@ -235,19 +233,17 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.buttonSettings = &settingsButton;
     flow.mainMenuObject = &set;
     flow.mainMenuUIObject = &menuCanvas.gameObject();
-    flow.buttonWoodturning = &turning;
-    flow.buttonSelectModeLaser = &laser;
-    flow.buttonSelectModeCarve = &carve;
+
     flow.buttonTryIt = &tryIt;
     flow.music = musicGo.GetComponent<AudioVariantGroup>();
-    flow.woodturningLevelHandlePrefab = MakeWoodturningLevelHandlerTemplate();
-    flow.woodLaserLevelHandlerPrefab = MakeWoodLaserLevelHandlerTemplate();
-    flow.woodCarveLevelHandlerPrefab = MakeWoodCarveLevelHandlerTemplate();
     const std::string& assets = options.assetsDir;
     flow.patternCollectionCommon = LoadPatternCollection(assets + "/patterns/common.json");
     flow.patternCollectionSpecial = LoadPatternCollection(assets + "/patterns/special.json");
-    flow.levelCollectionWoodLaser = LoadLevelCollection(assets + "/levels/laser.json");
-    flow.levelCollectionWoodCarve = LoadLevelCollection(assets + "/levels/carving.json");
+    flow.modes = MakeGameModes(world, flow, assets);
+    // The menu's buttons of each mode: its card (or the lathe's big start button).
+    flow.FindMode("woodturning")->startButton = &turning;
+    flow.FindMode("laser")->card = &laser;
+    flow.FindMode("carving")->card = &carve;
 
     turning.onClick.Add([&flow] { flow.TryToPlayWoodturning(); });
     laser.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodLaser(); });

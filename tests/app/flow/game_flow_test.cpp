@@ -101,7 +101,7 @@ TEST_F(GameFlowTest, TheMenuCameraSwaysAndStandsBackOnATallPhone) {
 TEST_F(GameFlowTest, AModeWithoutItsDataIsShownUnavailableAndNeverSold) {
     profile().money = 2500;
     OpenMenu();
-    flow->levelCollectionWoodLaser.levelPrefabs.clear();
+    flow->FindMode("laser")->levels.levelPrefabs.clear();
     flow->patternCollectionCommon.patternContructors.clear();
     flow->CheckModeData();
     RunFor(0.1);
@@ -110,8 +110,8 @@ TEST_F(GameFlowTest, AModeWithoutItsDataIsShownUnavailableAndNeverSold) {
     EXPECT_EQ(profile().money, 2500) << "not sold";
     EXPECT_FALSE(profile().woodLaserUnlocked);
     EXPECT_EQ(Notification(), "NO LASER LEVELS LOADED");
-    EXPECT_TRUE(flow->buttonSelectModeLaser->unavailable());
-    EXPECT_EQ(flow->buttonSelectModeLaser->hintText->text, "UNAVAILABLE");
+    EXPECT_TRUE(flow->FindMode("laser")->card->unavailable());
+    EXPECT_EQ(flow->FindMode("laser")->card->hintText->text, "UNAVAILABLE");
     ASSERT_TRUE(TapOn("Button Woodturning"));
     RunFor(0.5);
     EXPECT_EQ(Notification(), "NO TARGET SHAPES LOADED");
@@ -139,8 +139,9 @@ TEST_F(GameFlowTest, ASecondTapDuringTheFadeStartsNoSecondLevel) {
     RunFor(1);
     EXPECT_EQ(LiveHandlers(), 1);
     EXPECT_EQ(profile().startCount, 1);
-    ASSERT_TRUE(flow->woodturningLevelHandler);
-    EXPECT_EQ(flow->woodturningLevelHandler->indicatedPattern, flow->woodturingOfferDatas[0].pattern);
+    auto* lathe = dynamic_cast<WoodturningLevelHandler*>(flow->levelHandler);
+    ASSERT_TRUE(lathe);
+    EXPECT_EQ(lathe->indicatedPattern, flow->woodturingOfferDatas[0].pattern);
 }
 
 // The fourth card is the special job: it pays 500 and is played only for a rewarded ad, so with no
@@ -175,7 +176,7 @@ TEST_F(GameFlowTest, InterstitialBeforeALevelOnlyFromTheSecondSession) {
         RunFor(0.6);
         EXPECT_EQ(log.CountStartingWith("Interstitial \"start_woodturning\""), session == 1 ? 0 : 1);
         EXPECT_EQ(LiveHandlers(), 1);
-        flow->woodturningLevelHandler->NextLevel();
+        flow->levelHandler->NextLevel();
         RunFor(0.2);
     }
 }

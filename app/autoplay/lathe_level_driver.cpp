@@ -1,0 +1,40 @@
+#include "app/autoplay/lathe_level_driver.h"
+
+#include "core/level/level_handler.h"
+#include "core/level/step_base.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/woodturning_level_handler.h"
+
+namespace ws {
+
+void LatheLevelDriver::OnLevelStarted(LevelHandler& handler) {
+    if (auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler))
+        if (lathe->indicatedPattern) target_ = lathe->indicatedPattern->name;
+}
+
+bool LatheLevelDriver::Drive(World& world, LevelHandler& handler) {
+    StepBase* step = handler.currentStep();
+    if (cutDone_ || !step || step->gameObject().name() != "stepCut") return true;
+    if (!cut_.active() && !cut_.Begin(world)) return false;  // the chisel isn't up yet
+    if (cut_.Step(world, world.time().unscaledDeltaTime)) {
+        cutDone_ = true;
+        auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler);
+        std::string how = "Autoplay: the cut is done after " + std::to_string(cut_.pass()) + " passes";
+        if (lathe && lathe->woodShapeController && lathe->indicatedPattern) {
+            cutGap_ = MeasureProfileGap(lathe->woodShapeController->Edge(), lathe->indicatedPattern->points);
+            how += ", off the target by " + std::to_string(cutGap_->mean) + " on average";
+        }
+        Log::Info(how);
+    }
+    return cutDone_;
+}
+
+void LatheLevelDriver::Report(nlohmann::json& entry) const {
+    if (!target_.empty()) entry["target"] = target_;
+    if (cutGap_) entry["cutGap"] = {{"mean", cutGap_->mean}, {"max", cutGap_->max}};
+}
+
+}  // namespace ws
