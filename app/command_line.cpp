@@ -3,14 +3,56 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 namespace ws {
 
 namespace {
-bool ParseInt(std::string_view s, int& out) {
+// The whole of `s` as a T, or false (also for a number T can't hold).
+template <class T>
+bool ParseWhole(std::string_view s, T& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+bool ParseInt(std::string_view s, int& out) {
+    return ParseWhole(s, out);
+}
+
+std::string Readable(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// CLI11's own range checks let "nan" through and print their bounds in full, up to 309 digits, so the
+// numbers are checked here, before CLI11 converts them, with bounds a person can read.
+CLI::Validator NumberBetween(double lo, double hi, const std::string& what) {
+    std::string expected = "expected " + what + " between " + Readable(lo) + " and " + Readable(hi);
+    return CLI::Validator(
+        [expected, lo, hi](std::string& text) -> std::string {
+            double value = 0;
+            if (ParseWhole(std::string_view(text), value) && std::isfinite(value) && value >= lo &&
+                value <= hi)
+                return "";
+            return expected + ", got '" + text + "'";
+        },
+        Readable(lo) + ".." + Readable(hi));
+}
+
+template <class T>
+CLI::Validator WholeNumberFrom(T lo, const std::string& what) {
+    std::string expected = "expected " + what + " from " + std::to_string(lo) + " to " +
+                           std::to_string(std::numeric_limits<T>::max());
+    return CLI::Validator(
+        [expected, lo](std::string& text) -> std::string {
+            T value{};
+            if (ParseWhole(std::string_view(text), value) && value >= lo) return "";
+            return expected + ", got '" + text + "'";
+        },
+        ">= " + std::to_string(lo));
 }
 }  // namespace
 
@@ -46,30 +88,32 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     uint64_t seed = 0;
     cli.add_option("--size", size, "Window size in points, WxH (default 720x1280)");
     cli.add_flag("--headless", o.app.window.headless, "Offscreen video and dummy audio: no display needed");
-    cli.add_option("--frames", o.app.frames, "Quit after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", o.app.frames, "Quit after N frames")
+        ->check(WholeNumberFrom(1, "a whole number of frames"));
     cli.add_option("--fixed-dt", o.app.fixedDt, "Step time by exactly S seconds each frame")
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check(NumberBetween(0.0001, 1.0, "a number of seconds"));
     cli.add_option("--screenshot", shots, "Write FILE[@FRAME] as PNG (the last frame without @FRAME)");
     cli.add_option("--input-script", o.app.inputScript, "Replay touches from a JSON-lines file");
     cli.add_option("--record", o.app.recordFile, "Record touches to a JSON-lines file");
     cli.add_option("--stats", o.app.statsFile, "Write frame-time percentiles as JSON");
     cli.add_option("--data-dir", o.dataDir, "Keep preferences and saved files in DIR");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed every random source");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed every random source")
+                        ->check(WholeNumberFrom<uint64_t>(0, "a seed as a whole number"));
     cli.add_option("--demo", o.demo, "Start a demo scene by name instead of the game");
     cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
         ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
     cli.add_option("--levels", o.levels, "How many levels --autoplay plays (default 1)")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1, "a whole number of levels"));
     int coins = 0;
     auto* coinsOpt = cli.add_option("--coins", coins, "Set the profile's coins after it loads")
-                         ->check(CLI::NonNegativeNumber);
+                         ->check(WholeNumberFrom(0, "a whole number of coins"));
     cli.add_option("--now", o.now, "The local date and time the game reads, YYYY-MM-DDTHH:MM:SS");
     std::vector<float> insets;
     auto* insetsOpt =
         cli.add_option("--safe-area", insets, "Pixels a notch takes at the top and bottom, TOP,BOTTOM")
             ->delimiter(',')
             ->expected(2)
-            ->check(CLI::Range(0.0f, 4096.0f));
+            ->check(NumberBetween(0, 4096, "a number of pixels"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

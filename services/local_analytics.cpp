@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/log.h"
@@ -22,6 +23,15 @@ std::string UtcNowText() {
     size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
     std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(ms));
     return text;
+}
+
+// Rotates the file when `bytes` more would take it past `maxBytes`. False when it had to be moved
+// aside and couldn't: then it starts over, since the bound matters more than the old events.
+bool RoomFor(const std::string& path, size_t bytes, uintmax_t maxBytes) {
+    std::error_code error;
+    uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size == 0 || size + bytes <= maxBytes) return true;
+    return Log::RotateFile(path);
 }
 
 }  // namespace
@@ -62,10 +72,15 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
 void LocalAnalytics::Append(nlohmann::ordered_json line) {
     if (!folder_ || failed_) return;
     line["time"] = UtcNowText();
+    // A parameter that isn't UTF-8 is written with replacement marks rather than losing the event.
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
     std::optional<std::string> path = folder_->PathOf(kFileName);
     std::ofstream out;
-    if (path) out.open(*path, std::ios::app);
-    if (out) out << line.dump() << '\n';
+    if (path) {
+        bool append = RoomFor(*path, text.size(), maxFileBytes);
+        out.open(*path, append ? std::ios::app : std::ios::out | std::ios::trunc);
+    }
+    if (out) out << text << std::flush;
     if (!out) {
         failed_ = true;  // once: a full disk shouldn't fill the log too
         Log::Error("Analytics file " + path.value_or(kFileName) + " couldn't be written; events are dropped");

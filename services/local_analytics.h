@@ -6,8 +6,11 @@
 //     {"event":"level_begin","params":{"mode":"woodcarve","level":7},"time":"2025-01-01T12:00:00.250Z"}
 //     {"user_id":"3f2a...","time":"..."}
 //     {"user_property":"first_open_date","value":"20250101","time":"..."}
-// The service has nothing to check, so it reports available on the next frame. A file that can't be
-// written logs one error naming it; the game goes on without analytics.
+// The service has nothing to check, so it reports available on the next frame. The file is bounded:
+// a line that would take it past `maxFileBytes` first moves it to "analytics.jsonl.1" (replacing the
+// older one). A file that can't be written logs one error naming it; the game goes on without
+// analytics.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,6 +24,7 @@ class DataFolder;
 class LocalAnalytics : public AnalyticsBackend {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr uintmax_t kMaxFileBytes = 1024 * 1024;
 
     // `owner` carries the readiness reply; `folder` null writes nothing.
     LocalAnalytics(Component& owner, const DataFolder* folder);
@@ -29,6 +33,8 @@ public:
     void SetUserId(const std::string& userId) override;
     void SetUserProperty(const std::string& key, const std::string& value) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+
+    uintmax_t maxFileBytes = kMaxFileBytes;
 
 private:
     void Append(nlohmann::ordered_json line);

@@ -53,8 +53,15 @@ void TypedVariable<V, kType>::Reflect(const ConfigValue& value) {
     if constexpr (std::is_same_v<V, bool>) {
         if (auto* b = std::get_if<bool>(&value)) return void(Value = *b);
     } else if constexpr (std::is_same_v<V, int32_t>) {
-        // The service keeps 64 bits; the game's counters are 32 (wraps like the service's cast).
-        if (auto* i = std::get_if<int64_t>(&value)) return void(Value = static_cast<int32_t>(*i));
+        // The service keeps 64 bits; the game's counters are 32 (wraps like the service's cast). A
+        // value that changes on the way is almost always a typo in the console, so it is said aloud.
+        if (auto* i = std::get_if<int64_t>(&value)) {
+            Value = static_cast<int32_t>(*i);
+            if (Value != *i)
+                Log::Warning("RemoteConfig - " + Key + ": the service's " + std::to_string(*i) +
+                             " doesn't fit 32 bits; cut to " + std::to_string(Value));
+            return;
+        }
     } else if constexpr (std::is_same_v<V, float>) {
         if (auto* d = std::get_if<double>(&value)) return void(Value = static_cast<float>(*d));
         if (auto* i = std::get_if<int64_t>(&value)) return void(Value = static_cast<float>(*i));

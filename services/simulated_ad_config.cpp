@@ -1,6 +1,8 @@
 #include "services/simulated_ad_config.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -9,13 +11,47 @@
 namespace ws {
 namespace {
 
-// `out` takes `doc[key]` when it is a number; anything else there is logged and ignored.
-void ReadNumber(const nlohmann::json& doc, const char* key, float& out, const std::string& where) {
+// Every simulated wait stays within a minute: a typo in the file must not leave the game on an ad
+// (or a load) forever.
+constexpr double kMaxSeconds = 60;
+
+struct Bounds {
+    double lo, hi;
+    const char* unit;
+};
+constexpr Bounds kSeconds{0, kMaxSeconds, " s"};
+constexpr Bounds kRate{0, 1, ""};
+
+std::string Readable(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// `out` takes `doc[key]` when it is a finite number, brought within `bounds` with a warning when it
+// wasn't; anything else there is logged and ignored.
+void ReadNumber(const nlohmann::json& doc, const char* key, float& out, const std::string& where,
+                Bounds bounds) {
     if (!doc.contains(key)) return;
-    if (doc[key].is_number())
-        out = doc[key].get<float>();
-    else
+    const nlohmann::json& value = doc[key];
+    double number = value.is_number() ? value.get<double>() : 0;
+    if (!value.is_number() || !std::isfinite(number)) {
         Log::Warning(where + ": \"" + key + "\" should be a number; default kept");
+        return;
+    }
+    double kept = std::clamp(number, bounds.lo, bounds.hi);
+    if (kept != number)
+        Log::Warning(where + ": \"" + key + "\" " + Readable(number) + " is outside " + Readable(bounds.lo) +
+                     ".." + Readable(bounds.hi) + bounds.unit + "; using " + Readable(kept));
+    out = static_cast<float>(kept);
+}
+
+// A network's start-up time, where any negative number is the tester's way to say "never".
+void ReadInitSeconds(const nlohmann::json& doc, const char* key, float& out, const std::string& where) {
+    if (doc.contains(key) && doc[key].is_number() && doc[key].get<double>() < 0)
+        out = -1;
+    else
+        ReadNumber(doc, key, out, where, kSeconds);
 }
 
 void ReadFlag(const nlohmann::json& doc, const char* key, bool& out, const std::string& where) {
@@ -27,10 +63,8 @@ void ReadFlag(const nlohmann::json& doc, const char* key, bool& out, const std::
 }
 
 void ReadUnit(const nlohmann::json& doc, SimulatedAdConfig::Unit& unit, const std::string& where) {
-    ReadNumber(doc, "latencySeconds", unit.latencySeconds, where);
-    ReadNumber(doc, "fillRate", unit.fillRate, where);
-    unit.latencySeconds = std::max(0.0f, unit.latencySeconds);
-    unit.fillRate = std::clamp(unit.fillRate, 0.0f, 1.0f);
+    ReadNumber(doc, "latencySeconds", unit.latencySeconds, where, kSeconds);
+    ReadNumber(doc, "fillRate", unit.fillRate, where, kRate);
 }
 
 }  // namespace
@@ -47,8 +81,8 @@ SimulatedAdConfig SimulatedAdConfig::Parse(const std::string& text, const std::s
         Log::Error(fileName + " is not a JSON object; the ad simulation keeps its defaults");
         return config;
     }
-    ReadNumber(doc, "mediationInitSeconds", config.mediationInitSeconds, fileName);
-    ReadNumber(doc, "chainInitSeconds", config.chainInitSeconds, fileName);
+    ReadInitSeconds(doc, "mediationInitSeconds", config.mediationInitSeconds, fileName);
+    ReadInitSeconds(doc, "chainInitSeconds", config.chainInitSeconds, fileName);
     ReadUnit(doc, config.defaults, fileName);
     if (doc.contains("units")) {
         if (doc["units"].is_object()) {
@@ -64,11 +98,10 @@ SimulatedAdConfig SimulatedAdConfig::Parse(const std::string& text, const std::s
             Log::Warning(fileName + ": \"units\" should be an object; ignored");
         }
     }
-    ReadNumber(doc, "interstitialSeconds", config.interstitialSeconds, fileName);
-    ReadNumber(doc, "rewardedSeconds", config.rewardedSeconds, fileName);
-    ReadNumber(doc, "appOpenSeconds", config.appOpenSeconds, fileName);
-    ReadNumber(doc, "showFailRate", config.showFailRate, fileName);
-    config.showFailRate = std::clamp(config.showFailRate, 0.0f, 1.0f);
+    ReadNumber(doc, "interstitialSeconds", config.interstitialSeconds, fileName, kSeconds);
+    ReadNumber(doc, "rewardedSeconds", config.rewardedSeconds, fileName, kSeconds);
+    ReadNumber(doc, "appOpenSeconds", config.appOpenSeconds, fileName, kSeconds);
+    ReadNumber(doc, "showFailRate", config.showFailRate, fileName, kRate);
     ReadFlag(doc, "collapsible", config.collapsible, fileName);
     ReadFlag(doc, "offline", config.offline, fileName);
     return config;

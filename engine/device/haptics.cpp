@@ -36,7 +36,7 @@ void Haptics::Vibrate(int milliseconds) {
         Log::Warning("Haptics: vibrate for " + std::to_string(milliseconds) + " ms ignored");
         return;
     }
-    Log::Info("Haptics: vibrate " + std::to_string(milliseconds) + " ms");
+    Log::Debug("Haptics: vibrate " + std::to_string(milliseconds) + " ms");
     pattern_ = {0, milliseconds};
     repeat_ = -1;
     intoSegmentMs_ = 0;
@@ -47,7 +47,7 @@ void Haptics::Vibrate(int milliseconds) {
 void Haptics::Vibrate(const std::vector<int>& pattern, int repeat) {
     std::string text;
     for (int ms : pattern) text += (text.empty() ? "" : ", ") + std::to_string(ms);
-    Log::Info("Haptics: vibrate pattern [" + text + "] repeat " + std::to_string(repeat));
+    Log::Debug("Haptics: vibrate pattern [" + text + "] repeat " + std::to_string(repeat));
     if (pattern.empty() || std::any_of(pattern.begin(), pattern.end(), [](int ms) { return ms < 0; })) {
         Log::Warning("Haptics: pattern [" + text + "] refused: it needs durations of zero or more");
         return;
@@ -66,7 +66,7 @@ void Haptics::Vibrate(const std::vector<int>& pattern, int repeat) {
 }
 
 void Haptics::Cancel() {
-    Log::Info("Haptics: cancel");
+    Log::Debug("Haptics: cancel");
     if (device_ && isVibrating()) SDL_HapticRumbleStop(device_);
     segment_ = -1;
     intoSegmentMs_ = 0;

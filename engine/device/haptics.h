@@ -1,7 +1,8 @@
 #pragma once
-// The phone's vibration motor. On desktop each call is logged and, where SDL finds a rumble
-// device (a game pad), played on it; with none, only the timeline below runs. The timeline is the
-// truth tests check: whether the motor is on now and which pattern plays, advanced by Tick.
+// The phone's vibration motor. On desktop each call is a debug line (the chisel pulses every frame
+// it cuts, too often for the log file) and, where SDL finds a rumble device (a game pad), played on
+// it; with none, only the timeline below runs. The timeline is the truth tests check: whether the
+// motor is on now and which pattern plays, advanced by Tick.
 //
 // A pattern follows the phone convention: pattern[0] is a wait before the first buzz, then buzzes
 // and pauses alternate, all in milliseconds. `repeat` is the index to loop back to at the end, or -1

@@ -55,14 +55,58 @@ TEST(CommandLineTest, DefaultsArePortrait) {
 
 TEST(CommandLineTest, BadFlagsExitCleanlyWithNonZero) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--size", "big"},           {"--size", "10x10"},     {"--frames", "-3"}, {"--frames", "many"},
-        {"--screenshot", "a.png@0"}, {"--screenshot", "@5"},  {"--no-such-flag"}, {"--fixed-dt", "0"},
-        {"--safe-area", "96"},       {"--safe-area", "-5,0"},
+        {"--size", "big"},
+        {"--size", "10x10"},
+        {"--frames", "-3"},
+        {"--frames", "many"},
+        {"--screenshot", "a.png@0"},
+        {"--screenshot", "@5"},
+        {"--no-such-flag"},
+        {"--fixed-dt", "0"},
+        {"--safe-area", "96"},
+        {"--safe-area", "-5,0"},
+        {"--fixed-dt", "nan"},
+        {"--fixed-dt", "inf"},
+        {"--fixed-dt", "1e-400"},
+        {"--frames", "1e3"},
+        {"--levels", "0"},
+        {"--levels", "99999999999"},
+        {"--coins", "-1"},
+        {"--coins", "1.5"},
+        {"--seed", "-1"},
+        {"--safe-area", "nan,0"},
+        {"--safe-area", "0,inf"},
     };
     for (const auto& args : bad) {
         auto r = Parse(args);
         EXPECT_FALSE(r.options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_NE(r.exitCode, 0);
+    }
+}
+
+TEST(CommandLineTest, ABadNumberIsExplainedWithBoundsAPersonCanRead) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* said;  // the first line on stderr
+    };
+    const Case cases[] = {
+        {{"--fixed-dt", "nan"}, "--fixed-dt: expected a number of seconds between 0.0001 and 1, got 'nan'"},
+        {{"--fixed-dt", "-inf"}, "--fixed-dt: expected a number of seconds between 0.0001 and 1, got '-inf'"},
+        {{"--fixed-dt", "2"}, "--fixed-dt: expected a number of seconds between 0.0001 and 1, got '2'"},
+        {{"--frames", "-3"}, "--frames: expected a whole number of frames from 1 to 2147483647, got '-3'"},
+        {{"--frames", "many"},
+         "--frames: expected a whole number of frames from 1 to 2147483647, got 'many'"},
+        {{"--levels", "99999999999"},
+         "--levels: expected a whole number of levels from 1 to 2147483647, got '99999999999'"},
+        {{"--coins", "1.5"}, "--coins: expected a whole number of coins from 0 to 2147483647, got '1.5'"},
+        {{"--safe-area", "nan,40"}, "--safe-area: expected a number of pixels between 0 and 4096, got 'nan'"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        auto r = Parse(c.args);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(r.options) << c.said;
+        EXPECT_EQ(said.substr(0, said.find('\n')), c.said);
     }
 }
 

@@ -197,6 +197,28 @@ TEST_F(LocalAnalyticsTest, AppendsEveryReportAsATypedJsonLine) {
     }
 }
 
+TEST_F(LocalAnalyticsTest, TheFileRotatesAtItsBoundWithoutLosingAnEvent) {
+    auto backend = std::make_unique<LocalAnalytics>(analytics, &data);
+    backend->maxFileBytes = 400;  // a handful of lines
+    analytics.SetBackend(std::move(backend));
+    analytics.Initialize();
+    RunFor(0.1);
+    for (int i = 0; i < 40; ++i) analytics.LogEvent("keep_item_" + std::to_string(10 + i));
+
+    std::string old = folder / (std::string(LocalAnalytics::kFileName) + ".1");
+    std::vector<nlohmann::json> now = FileLines();
+    ASSERT_FALSE(now.empty());
+    EXPECT_EQ(now.back()["event"], "keep_item_49");
+    std::ifstream in(old);
+    std::string oldLast;
+    for (std::string line; std::getline(in, line);) oldLast = line;
+    ASSERT_FALSE(oldLast.empty());
+    EXPECT_EQ(nlohmann::json::parse(oldLast)["event"], "keep_item_" + std::to_string(49 - now.size()))
+        << "the old file ends where the new one starts";
+    EXPECT_LE(std::filesystem::file_size(folder / LocalAnalytics::kFileName), 400u);
+    EXPECT_LE(std::filesystem::file_size(old), 400u);
+}
+
 TEST_F(LocalAnalyticsTest, AFileThatCantBeWrittenLogsOnceAndTheGameGoesOn) {
     ASSERT_TRUE(std::filesystem::create_directory(folder / LocalAnalytics::kFileName));  // in the way
     analytics.SetBackend(std::make_unique<LocalAnalytics>(analytics, &data));

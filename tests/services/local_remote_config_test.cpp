@@ -92,6 +92,51 @@ TEST_F(LocalRemoteConfigTest, TheFileIsTheServerAndBadPartsAreIgnoredWithALine) 
     }
 }
 
+TEST_F(LocalRemoteConfigTest, AWholeNumberPast32BitsIsCutAndSaidSo) {
+    struct Case {
+        const char* file;
+        int32_t cut;
+        const char* warning;  // empty: none
+    };
+    for (
+        const Case& c : {
+            Case{R"({"sessionShowInterOnStartLevel": 4294967297})", 1,
+                 "RemoteConfig - sessionShowInterOnStartLevel: the service's 4294967297 doesn't fit 32 bits; "
+                 "cut to 1"},
+            Case{R"({"sessionShowInterOnStartLevel": 9223372036854775807})", -1,
+                 "RemoteConfig - sessionShowInterOnStartLevel: the service's 9223372036854775807 doesn't fit "
+                 "32 bits; cut to -1"},
+            Case{
+                R"({"sessionShowInterOnStartLevel": -2147483649})", 2147483647,
+                "RemoteConfig - sessionShowInterOnStartLevel: the service's -2147483649 doesn't fit 32 bits; "
+                "cut to 2147483647"},
+            Case{R"({"sessionShowInterOnStartLevel": 5})", 5, ""},
+        }) {
+        SCOPED_TRACE(c.file);
+        ManualClock runClock;
+        World runWorld(&runClock);
+        TempFolder runFolder;
+        DataFolder runData(runFolder.path);
+        Preferences runPrefs(runFolder.path);
+        ASSERT_TRUE(runData.WriteAtomic(LocalRemoteConfig::kFileName, c.file));
+        auto& remote = R::Instance(runWorld);
+        remote.SetPreferences(runPrefs);
+        remote.SetBackend(std::make_unique<LocalRemoteConfig>(remote, &runData));
+        LogCapture log;
+        remote.Initialize();
+        for (int i = 0; i < 20; ++i) {
+            runClock.Advance(0.05);
+            runWorld.Tick();
+        }
+        EXPECT_EQ(R::sessionShowInterOnStartLevel.Value, c.cut);
+        std::vector<std::string> cuts;
+        for (const std::string& line : log.Lines())
+            if (line.find("doesn't fit") != std::string::npos) cuts.push_back(line);
+        EXPECT_EQ(cuts, std::string(c.warning).empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{c.warning});
+    }
+}
+
 TEST_F(LocalRemoteConfigTest, AnswersOnALaterFrameAfterItsLatency) {
     Start(R"({"interstitialAd_Interval": 40})");
     EXPECT_TRUE(results.empty()) << "never inside the call";

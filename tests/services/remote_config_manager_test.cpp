@@ -235,7 +235,8 @@ TEST_F(RemoteConfigTest, TheServiceValuesAreTakenByTypeAndAWrongOneIsRefused) {
                 EXPECT_EQ(v->ValueText(), c.text);
             }
     }
-    EXPECT_EQ(Log::Count(LogLevel::Warning) - warnings, 35 + 2) << "the 35 value lines and the two refusals";
+    EXPECT_EQ(Log::Count(LogLevel::Warning) - warnings, 35 + 2 + 1)
+        << "the 35 value lines, the two refusals and the cut";
 }
 
 TEST_F(RemoteConfigTest, InitializeWithinStartsWithCachedValuesWhenAnalyticsNeverComes) {

@@ -17,18 +17,24 @@ TEST(SimulatedAdConfigTest, ReadsWhatIsThereAndKeepsDefaultsForTheRest) {
     struct Case {
         const char* what;
         const char* text;
-        float latency, fill, unitLatency, unitFill, mediationInit, rewarded;
-        int warnings;
+        float latency, fill, unitLatency, unitFill, mediationInit, rewarded, interstitial;
+        int warnings;  // top-level lines naming the file
     };
     const Case cases[] = {
-        {"empty object", "{}", 1, 1, 1, 1, 0.5f, 10, 0},
+        {"empty object", "{}", 1, 1, 1, 1, 0.5f, 10, 5, 0},
         {"everything", R"({"latencySeconds":2,"fillRate":0.5,"mediationInitSeconds":-1,"rewardedSeconds":3,
                           "units":{"u":{"fillRate":0}}})",
-         2, 0.5f, 2, 0, -1, 3, 0},
-        {"wrong kinds", R"({"latencySeconds":"slow","fillRate":true,"units":[1]})", 1, 1, 1, 1, 0.5f, 10, 3},
+         2, 0.5f, 2, 0, -1, 3, 5, 0},
+        {"wrong kinds", R"({"latencySeconds":"slow","fillRate":true,"units":[1]})", 1, 1, 1, 1, 0.5f, 10, 5,
+         3},
         {"out of range", R"({"fillRate":7,"latencySeconds":-3,"units":{"u":{"fillRate":-1}}})", 0, 1, 0, 0,
-         0.5f, 10, 0},
-        {"not JSON", "fill everything", 1, 1, 1, 1, 0.5f, 10, 0},
+         0.5f, 10, 5, 2},
+        {"times past a minute", R"({"interstitialSeconds":1e30,"rewardedSeconds":1e300,"latencySeconds":61,
+                                   "mediationInitSeconds":3600})",
+         60, 1, 60, 1, 60, 60, 60, 4},
+        {"any negative start is never", R"({"mediationInitSeconds":-1e300})", 1, 1, 1, 1, -1, 10, 5, 0},
+        {"a number too big for JSON", R"({"interstitialSeconds":1e400})", 1, 1, 1, 1, 0.5f, 10, 5, 0},
+        {"not JSON", "fill everything", 1, 1, 1, 1, 0.5f, 10, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -40,11 +46,23 @@ TEST(SimulatedAdConfigTest, ReadsWhatIsThereAndKeepsDefaultsForTheRest) {
         EXPECT_FLOAT_EQ(config.For("u").fillRate, c.unitFill);
         EXPECT_FLOAT_EQ(config.mediationInitSeconds, c.mediationInit);
         EXPECT_FLOAT_EQ(config.rewardedSeconds, c.rewarded);
+        EXPECT_FLOAT_EQ(config.interstitialSeconds, c.interstitial);
         EXPECT_EQ(log.CountStartingWith("ads_simulation.json: "), c.warnings);
     }
     LogCapture log;
     SimulatedAdConfig::Parse("[]", "ads_simulation.json");
     EXPECT_EQ(log.CountStartingWith("ads_simulation.json is not a JSON object"), 1);
+}
+
+TEST(SimulatedAdConfigTest, AValueBroughtInSaysWhereFromAndWhatItBecame) {
+    LogCapture log;
+    SimulatedAdConfig::Parse(R"({"interstitialSeconds":1e30,"units":{"u":{"latencySeconds":-2}}})",
+                             "ads_simulation.json");
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  R"(ads_simulation.json unit "u": "latencySeconds" -2 is outside 0..60 s; using 0)",
+                  R"(ads_simulation.json: "interstitialSeconds" 1e+30 is outside 0..60 s; using 60)",
+              }));
 }
 
 struct SimulatedAdsTest : ServiceFixture {

@@ -79,11 +79,11 @@ TEST_F(HapticsTest, BadPatternsAreRefusedOrPlayedOnce) {
         EXPECT_EQ(warned, !c.plays || (c.repeat >= 0 && c.repeatAfter < 0)) << "repeat " << c.repeat;
     }
     haptics.Cancel();
-    int infos = Log::Count(LogLevel::Info);
+    int details = Log::Count(LogLevel::Debug);
     haptics.Vibrate(0);
     EXPECT_FALSE(haptics.active());
     haptics.Cancel();
-    EXPECT_EQ(Log::Count(LogLevel::Info), infos + 1) << "the cancel is logged, the empty buzz warned";
+    EXPECT_EQ(Log::Count(LogLevel::Debug), details + 1) << "the cancel is noted, the empty buzz warned";
 }
 
 }  // namespace

@@ -247,9 +247,9 @@ TEST_F(ChiselFixture, SlideInEndsWithATeleportToTheParkingPlace) {
 
 // Whether the frame's haptic pulse was asked for (the pulse itself is over within the frame).
 bool PulsedDuring(ChiselFixture& f, Vector2 drag) {
-    int before = Log::Count(LogLevel::Info);
+    int before = Log::Count(LogLevel::Debug);
     f.Drag(drag);
-    return Log::Count(LogLevel::Info) > before && Log::Last().find("vibrate 15 ms") != std::string::npos;
+    return Log::Count(LogLevel::Debug) > before && Log::Last().find("vibrate 15 ms") != std::string::npos;
 }
 
 TEST_F(ChiselFixture, WoodContactRunsSoundPeelsAndPulsesOnlyWhileMoving) {
