@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/process_state.h"
+
 // Keeps the GL driver loaded for the whole run: Mesa's driver keeps a few allocations until it is
 // unloaded, and a driver unloaded before the leak check hides whose they were.
 class KeepGLDriverLoaded : public ::testing::Environment {
@@ -10,8 +12,15 @@ public:
     }
 };
 
+// Every case starts as a new process would: whatever the game keeps process-wide is fresh.
+class FreshProcessState : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { ws::ResetProcessState(); }
+};
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new KeepGLDriverLoaded);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     return RUN_ALL_TESTS();
 }

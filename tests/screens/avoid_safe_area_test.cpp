@@ -10,13 +10,7 @@
 namespace ws {
 namespace {
 
-struct AvoidSafeAreaTest : ScreenFixture {
-    AvoidSafeAreaTest() { AvoidSafeArea::ResetForTests(); }
-    ~AvoidSafeAreaTest() override {
-        SafeArea::SetInsets(0, 0);
-        AvoidSafeArea::ResetForTests();
-    }
-};
+using AvoidSafeAreaTest = ScreenFixture;
 
 TEST_F(AvoidSafeAreaTest, TheTopRowMovesBelowTheNotch) {
     struct Case {

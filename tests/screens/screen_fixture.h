@@ -31,9 +31,6 @@ struct ScreenFixture : UIFixture {
     ~ScreenFixture() override {
         UserData::Unload();
         ProfileStorage::Use(nullptr);
-        OptionSetting::musicEnabled = OptionSetting::soundEnabled = OptionSetting::vibrateEnabled = true;
-        GameUtils::notificationSink = nullptr;
-        GameUtils::cashInfoUpdater = nullptr;  // the menu's hook holds this test's world
     }
 
     UserData& profile() { return *UserData::current; }

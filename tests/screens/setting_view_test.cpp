@@ -21,7 +21,6 @@ struct SettingViewTest : ScreenFixture {
         view->Show();
         RunFor(0.5);
     }
-    ~SettingViewTest() override { RemoteConfigManager::ResetToDefaults(); }
 };
 
 TEST_F(SettingViewTest, EachSwitchFlipsItsSettingIconAndCallback) {

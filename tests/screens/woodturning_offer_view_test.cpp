@@ -27,7 +27,6 @@ struct WoodturningOfferViewTest : ScreenFixture {
         view->Show();
         RunFor(0.5);
     }
-    ~WoodturningOfferViewTest() override { RemoteConfigManager::ResetToDefaults(); }
 };
 
 TEST_F(ScreenFixture, OfferPicturesAreDrawnWhenTheCardsAreFirstSeen) {

@@ -15,7 +15,6 @@ namespace {
 
 struct AdsManagerTest : ServiceFixture {
     AdsManager& ads = AdsManager::Instance(world);
-    ~AdsManagerTest() override { RemoteConfigManager::ResetToDefaults(); }
 };
 
 TEST_F(AdsManagerTest, AnInterstitialRequestIsAnsweredOnceInsideTheCall) {

@@ -32,7 +32,6 @@ struct EngageRig {
         chain = static_cast<ScriptedAdNetwork*>(ads.chainNetwork());
         ads.Initialize();
     }
-    ~EngageRig() { RemoteConfigManager::ResetToDefaults(); }
 
     static AdsManager& MakeAds(World& world) {
         world.input().screenSize = Vector2(720, 1280);

@@ -25,8 +25,6 @@ struct GameFlowTest : ScreenFixture {
     nlohmann::json report = nlohmann::json::object();
     bool quitAsked = false;
 
-    GameFlowTest() { GameFlow::ResetProcessStateForTests(); }
-
     // Builds the menu as the app does and waits for the loading cover to lift.
     void OpenMenu(const std::string& autoplay = "", int levels = 1) {
         MainSceneOptions options;

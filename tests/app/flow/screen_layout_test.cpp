@@ -35,8 +35,6 @@ struct ScreenLayoutTest : ScreenFixture, ::testing::WithParamInterface<Aspect> {
     ScreenColumn screen;
     FrameRenderer renderer;
 
-    ScreenLayoutTest() { GameFlow::ResetProcessStateForTests(); }
-
     void UseWindow(Vector2Int size) {
         window = size;
         column = ScreenColumn::For(size);

@@ -16,7 +16,6 @@ namespace {
 
 struct MenuStartTest : ScreenFixture {
     MenuStartTest() {
-        GameFlow::ResetProcessStateForTests();
         world.Get<AudioSystem>().SetOffline();
         MainSceneOptions options;
         options.assetsDir = WOODSHOP_ASSETS_DIR;
@@ -24,8 +23,6 @@ struct MenuStartTest : ScreenFixture {
         world.LoadScene(kMainScene);
         Frame();
     }
-    // The menu leaves a hook to its coin counter behind; it must not outlive this world.
-    ~MenuStartTest() override { GameUtils::cashInfoUpdater = nullptr; }
     const ItemDataCollection& catalogue() { return ItemDataCollection::Instance(world); }
 };
 

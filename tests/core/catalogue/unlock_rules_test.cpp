@@ -29,7 +29,6 @@ struct UnlockRules : ProfileFixture {
         LoadProfile();
         GameUtils::notificationSink = [this](const std::string& m) { notes.push_back(m); };
     }
-    ~UnlockRules() override { GameUtils::notificationSink = nullptr; }
 
     UserData& profile() { return *UserData::current; }
     // What the selection screens pass as the unlock action.
