@@ -54,8 +54,10 @@ void BM_CutPipeline(benchmark::State& state) {
         wood.RestorePolygon(profile);
         physics.FixedStep(0.02f);
         state.ResumeTiming();
-        wood.Clip(chisel);
-        // The step rebuilds the chain on its body and lets Box2D's broad-phase take it in.
+        wood.HandOver(wood.Clip(chisel));
+        // The end of the frame rebuilds the mesh; the step rebuilds the chain on its body and
+        // lets Box2D's broad-phase take it in.
+        turning.UpdateMesh();
         physics.FixedStep(0.02f);
         benchmark::DoNotOptimize(turning.mesh->vertexCount());
     }

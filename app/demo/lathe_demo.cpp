@@ -89,7 +89,7 @@ private:
         }
         tip.push_back({x - kTip, b - kLogRadius - 0.3f});
         tip.push_back({x + kTip, b - kLogRadius - 0.3f});
-        wood->Clip(ClipperExtension::ToPolygon(tip, false, false));
+        wood->HandOver(wood->Clip(ClipperExtension::ToPolygon(tip, false, false)));
     }
 
     int shape_ = -1;

@@ -173,8 +173,12 @@ void Chisel::ExecuteTouch(float dt) {
 
     bool farEnough = std::abs(to.x - previousPosition_.x) > minClipRange.x ||
                      std::abs(to.y - previousPosition_.y) > minClipRange.y;
-    if (to.y > kNoCutBelowY && farEnough) Cut(to);
+    ClipResult cut;
+    if (to.y > kNoCutBelowY && farEnough) cut = Cut(to);
     AfterMove(to);
+    // Only now, with this move done, may a listener act on the cut: one that clears the log puts
+    // a fresh blank on the lathe and parks the chisel, which is where the next sweep starts.
+    if (cut.accepted) subject->HandOver(cut);
 }
 
 void Chisel::ReadTouch(float dt) {
@@ -228,13 +232,12 @@ bool Chisel::BuildSweep(Vector2 to) {
     return true;
 }
 
-void Chisel::Cut(Vector2 to) {
-    if (!subject || !BuildSweep(to)) return;
-    // Set before the cut: a cut that clears the log resets it and teleports the chisel to its
-    // parking place, and that teleport must stay the start of the next sweep.
-    previousPosition_ = to;
+ClipResult Chisel::Cut(Vector2 to) {
+    if (!subject || !BuildSweep(to)) return {};
     ++cutCount_;
-    subject->Clip(clipPolygon_);
+    ClipResult result = subject->Clip(clipPolygon_);
+    previousPosition_ = to;
+    return result;
 }
 
 void Chisel::AfterMove(Vector2 to) {

@@ -22,6 +22,7 @@
 #include "engine/physics/physics_types2d.h"
 #include "geometry/polygon/float_range.h"
 #include "woodturning/chisel/chisel_clip_polygon.h"
+#include "woodturning/profile/wood_profile.h"
 
 namespace ws {
 
@@ -110,7 +111,8 @@ private:
     void ReadTouch(float dt);
     // Builds clipPolygon_ from previousPosition_ to `to`; false when there is nothing to cut with.
     bool BuildSweep(Vector2 to);
-    void Cut(Vector2 to);
+    // Clips the sweep to `to` out of the wood; the caller hands the result on.
+    ClipResult Cut(Vector2 to);
     void AfterMove(Vector2 to);
     Vector2 ScreenToPlane(Vector2 screen) const;
     void StartEffects();

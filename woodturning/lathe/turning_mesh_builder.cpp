@@ -12,7 +12,6 @@
 namespace ws {
 
 void TurningMeshBuilder::Initiate() {
-    Unsubscribe();
     controller = GetComponent<WoodShapeController>();
     if (!controller) {
         Log::Error("TurningMeshBuilder on '" + gameObject().name() +
@@ -23,7 +22,8 @@ void TurningMeshBuilder::Initiate() {
     height = controller->Height();
     circumferenceSegmentCount = controller->CircumferenceSegmentCount();
     controllerLife_ = controller->lifeToken();
-    subscription_ = controller->ShapeUpdateEvent.Add([this] { UpdateMesh(); });
+    builtRevision_ = -1;
+    rebuildCount_ = 0;
 
     mesh = std::make_shared<Mesh>();
     MeshFilter* filter = GetComponent<MeshFilter>();
@@ -36,16 +36,13 @@ void TurningMeshBuilder::UpdateMesh() {
     if (!controller || !mesh || controllerLife_.expired()) return;
     Vector3 local = transform().localPosition();
     BuildMesh(*mesh, controller->Edge(), {local.x, local.y}, width, height, circumferenceSegmentCount);
+    builtRevision_ = controller->shapeRevision();
+    ++rebuildCount_;
 }
 
-void TurningMeshBuilder::Unsubscribe() {
-    if (subscription_ && controller && !controllerLife_.expired())
-        controller->ShapeUpdateEvent.Remove(subscription_);
-    subscription_ = 0;
-}
-
-void TurningMeshBuilder::OnDestroy() {
-    Unsubscribe();
+void TurningMeshBuilder::LateUpdate() {
+    if (controller && !controllerLife_.expired() && controller->shapeRevision() != builtRevision_)
+        UpdateMesh();
 }
 
 }  // namespace ws

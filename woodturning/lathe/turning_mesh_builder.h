@@ -1,6 +1,6 @@
 #pragma once
 // The turned log on screen: the profile edge swept around the lathe axis into a closed mesh with
-// two end caps, rebuilt every time the edge changes. Its texture layout is fixed, because the
+// two end caps, rebuilt once a frame when the edge changed. Its texture layout is fixed, because the
 // spray, pattern and decal steps paint into the log's texture in that space:
 //
 //   turned surface   u 0.1 .. 0.9 along the axis (0.8 per blank-log length, from the first edge
@@ -41,10 +41,14 @@ public:
     static constexpr float kNormalReach = 0.2f;
     static constexpr float kCreaseAngle = 50;
 
-    // Finds the profile on this object, takes the blank's sizes from it, puts a fresh mesh on the
-    // mesh filter and rebuilds it whenever the profile changes.
+    // Finds the profile on this object, takes the blank's sizes from it and puts a fresh mesh on
+    // the mesh filter, which follows the profile from then on: rebuilt at the end of a frame in
+    // which the shape changed, however many cuts the frame had.
     void Initiate();
+    // Rebuilds now, for whoever needs the mesh before the frame ends.
     void UpdateMesh();
+    // Rebuilds since Initiate.
+    int rebuildCount() const { return rebuildCount_; }
 
     // Refills `mesh` from `edge` (the profile's edge in mirrored form) for a log whose local
     // position is `basePos`. The edge lives in profile space, where the lathe axis is the line
@@ -59,13 +63,12 @@ public:
     static EdgeVertexProp EdgeProp(std::span<const Vector2> edge, int k);
 
 protected:
-    void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
-    void Unsubscribe();
-
-    int subscription_ = 0;
     LifeToken controllerLife_;
+    int builtRevision_ = -1;
+    int rebuildCount_ = 0;
 };
 
 }  // namespace ws

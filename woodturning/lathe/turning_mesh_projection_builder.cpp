@@ -18,19 +18,19 @@ void TurningMeshProjectionBuilder::Start() {
         return;
     }
     controllerLife_ = controller->lifeToken();
-    subscription_ = controller->ShapeUpdateEvent.Add([this] { UpdateMesh(); });
     UpdateMesh();
 }
 
-void TurningMeshProjectionBuilder::OnDestroy() {
-    if (subscription_ && !controllerLife_.expired()) controller->ShapeUpdateEvent.Remove(subscription_);
-    subscription_ = 0;
+void TurningMeshProjectionBuilder::LateUpdate() {
+    if (controller && !controllerLife_.expired() && controller->shapeRevision() != builtRevision_)
+        UpdateMesh();
 }
 
 void TurningMeshProjectionBuilder::UpdateMesh() {
     if (!mesh || !controller || controllerLife_.expired()) return;
     Vector3 local = controller->transform().localPosition();
     BuildProjection(*mesh, controller->Edge(), {local.x, local.y});
+    builtRevision_ = controller->shapeRevision();
 }
 
 }  // namespace ws

@@ -17,6 +17,8 @@ public:
     WoodShapeController* controller = nullptr;  // scene reference
     std::shared_ptr<Mesh> mesh;
 
+    // Rebuilds now; otherwise the view follows the profile at the end of every frame in which the
+    // shape changed.
     void UpdateMesh();
     // Two vertices per edge point, above and below the axis (the axis of an edge in profile space
     // is y = -logPosition.y); fewer than 2 points leave the mesh empty.
@@ -24,11 +26,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
-    int subscription_ = 0;
     LifeToken controllerLife_;
+    int builtRevision_ = -1;
 };
 
 }  // namespace ws

@@ -1,12 +1,7 @@
 #pragma once
-// The turned log's half-profile. The wood is a solid of revolution, so its whole shape is the
-// outline on one side of the lathe axis, kept in two forms: an integer polygon that the chisel
-// cuts, and the smoothed float polyline (the edge) that the lathe mesh, the collider and the
-// sanding tool work from.
-//
-// Profile space: x along the axis, the axis on y = b and the wood at y <= b, with (a, b) the log's
-// local position. The edge is mirrored, (x, -y), so with the log at the origin an edge point reads
-// (position along the axis, radius).
+// The turned log on the lathe: the component around its WoodProfile. It keeps the profile's
+// collider in step, sends the pieces a cut throws off flying, and tells the log's listeners when
+// the shape changed; the geometry itself lives in the profile.
 #include <memory>
 #include <span>
 #include <string>
@@ -17,7 +12,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/math/math.h"
-#include "woodturning/profile/profile_cut.h"
+#include "woodturning/profile/wood_profile.h"
 
 namespace ws {
 
@@ -37,9 +32,10 @@ public:
     // 0.05; thinned to this the chain stays within about 0.01 of the edge, twice Box2D's slop.
     static constexpr float kColliderSpacing = 0.05f;
 
-    // After the edge changed (reset, cut, edge written, re-derived).
+    // After the edge changed: raised by a reset, a restore, a written or re-derived edge, and by
+    // HandOver for a cut; never from inside a cut.
     Event<> ShapeUpdateEvent;
-    // After a cut left no usable wood; raised after ShapeUpdateEvent.
+    // After a cut left no usable wood, from HandOver; raised after ShapeUpdateEvent.
     Event<> ClearEvent;
 
     // Name of the log skin shown on this log (the material's name); GetSkinId lowers it.
@@ -58,23 +54,32 @@ public:
     // a saved cut does; the edge and collider follow and ShapeUpdateEvent is raised.
     void RestorePolygon(const ClipperLib::Path& outline);
     // Cuts the chisel's swept area out of the profile: the widest piece on the axis stays, every
-    // other piece flies off. False when the cut was refused (no profile, or a polygon the clipping
-    // library cannot take; logged) and nothing changed.
-    bool Clip(const ClipperLib::Path& clipPolygon);
+    // other piece flies off (as objects of their own, made here). Nothing else happens inside: the
+    // result says what the cut did, the shape revision moves on when the edge did, and whoever cut
+    // passes the result to HandOver once its own cut is done.
+    ClipResult Clip(const ClipperLib::Path& clipPolygon);
+    // Tells the listeners what a cut did: ShapeUpdateEvent when the shape changed, then ClearEvent
+    // when the wood is gone (a listener may put a fresh blank on the lathe).
+    void HandOver(const ClipResult& result);
+    // Moves on with every change of the edge; the mesh builders rebuild once a frame when it
+    // differs from the one they built.
+    int shapeRevision() const { return shapeRevision_; }
 
+    // The profile's geometry, for reading.
+    const WoodProfile& profile() const { return profile_; }
     // The smoothed edge in mirrored form, without the two axis points.
-    const std::vector<Vector2>& Edge() const { return edge_; }
+    const std::vector<Vector2>& Edge() const { return profile_.Edge(); }
     // Replaces the edge (a cached or loaded shape), rebuilds the collider and raises
     // ShapeUpdateEvent; the polygon stays as it is.
     void SetEdge(std::span<const Vector2> value);
     // The polygon's outline without its axis ends, as floats in mirrored form; simplified like the
     // edge but not smoothed. Empty when there is no polygon.
-    std::vector<Vector2> Points() const;
+    std::vector<Vector2> Points() const { return profile_.Points(); }
     // The polygon, axis ends first and last; empty after a cut that left nothing.
-    const ClipperLib::Path& Polygon() const { return polygon_; }
+    const ClipperLib::Path& Polygon() const { return profile_.Polygon(); }
 
     // Fewer than 2 edge points: nothing to turn.
-    bool IsClear() const { return edge_.size() < 2; }
+    bool IsClear() const { return profile_.IsClear(); }
 
     // Re-derives the edge from the polygon and raises ShapeUpdateEvent; the collider stays.
     void ReverseSimplify();
@@ -88,29 +93,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Edge from polygon: simplify (the polygon takes the simplified form), smooth, mirror. The
-    // first `keepFront` and last `keepBack` vertices are simplified already and stay as they are.
-    void ExtractEdge(size_t keepFront = 0, size_t keepBack = 0);
     void BuildCollider();
-    // Replaces the polygon by the kept piece of `pieces` and sends the others flying.
-    void KeepMainPiece(ClipperLib::Paths& pieces);
-    // A "DetachedSubject" turned from `pieceEdge` beside the log, flung along the axis.
-    void CreateDetachedObject(const std::vector<Vector2>& pieceEdge, int direction);
+    // A "DetachedSubject" turned from `piece` beside the log, flung along the axis.
+    void CreateDetachedObject(const DetachedPieceShape& piece);
+    void ShapeChanged();
     Vector2 LocalPosition2D() const;
 
     float width_ = 1;
     float height_ = 1;
     int circumferenceSegmentCount_ = 50;
-    std::vector<Vector2> edge_;
-    ClipperLib::Path polygon_;
-    bool isClear_ = true;
-
-    // Reused between cuts so a drag allocates little per frame.
-    ProfileCutter cutter_;
-    std::vector<Vector2> scratchPoints_;
-    std::vector<Vector2> scratchSmooth_;
-    ClipperLib::Paths scratchPieces_;
-    ClipperLib::Path previousPolygon_;
+    WoodProfile profile_;
+    int shapeRevision_ = 0;
 };
 
 }  // namespace ws

@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/world.h"
+#include "geometry/polygon/clipper_extension.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
 #include "woodturning/profile/wood_shape_controller.h"
 
@@ -23,6 +24,7 @@ TEST(TurningMeshComponentTest, FollowsTheProfileOfALogOffItsOrigin) {
     auto& builder = log.AddComponent<TurningMeshBuilder>();
     builder.Initiate();
     wood.InitOrResetState();
+    world.Tick();
 
     auto* filter = log.GetComponent<MeshFilter>();
     ASSERT_TRUE(filter && filter->mesh);
@@ -42,8 +44,40 @@ TEST(TurningMeshComponentTest, FollowsTheProfileOfALogOffItsOrigin) {
 
     // Writing the edge (a restored or loaded shape) rebuilds the mesh too.
     wood.SetEdge(std::vector<Vector2>{{-0.7f, 0.1f - 0.25f}, {1.3f, 0.2f - 0.25f}});
+    world.Tick();
     EXPECT_EQ(mesh.positions.size(), 2u * 17 + 2 * 18);
     EXPECT_NEAR(std::hypot(mesh.positions[17].y, mesh.positions[17].z), 0.2f, 1e-5f);
+}
+
+// A frame of many cuts, as a drag over a board makes, turns the mesh once at its end; a frame
+// without a change does not turn it at all.
+TEST(TurningMeshComponentTest, SeveralCutsInAFrameRebuildTheMeshOnce) {
+    ManualClock clock;
+    World world(&clock);
+    GameObject& log = world.CreateGameObject("Log");
+    auto& wood = log.AddComponent<WoodShapeController>();
+    wood.Configure(2, 0.5f, 16);
+    auto& builder = log.AddComponent<TurningMeshBuilder>();
+    builder.Initiate();
+    wood.InitOrResetState();
+    world.Tick();
+    ASSERT_EQ(builder.rebuildCount(), 1);
+
+    for (float x : {-0.6f, -0.2f, 0.2f, 0.6f}) {
+        ClipResult result = wood.Clip(ClipperExtension::ToPolygon(
+            std::vector<Vector2>{{x - 0.05f, -1}, {x + 0.05f, -1}, {x + 0.05f, -0.4f}, {x - 0.05f, -0.4f}},
+            false, false));
+        ASSERT_TRUE(result.changed);
+        wood.HandOver(result);
+    }
+    EXPECT_EQ(builder.rebuildCount(), 1) << "nothing is rebuilt inside the frame";
+    world.Tick();
+    EXPECT_EQ(builder.rebuildCount(), 2);
+    // The mesh is the last cut's: four notches add their corners to the blank's ring count.
+    const size_t m = wood.Edge().size();
+    EXPECT_EQ(builder.mesh->positions.size(), m * 17 + 2 * 18);
+    world.Tick();
+    EXPECT_EQ(builder.rebuildCount(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.h"
 #include "tests/woodturning/level/lathe_level_fixture.h"
 #include "woodturning/chisel/chisel.h"
+#include "woodturning/lathe/turning_mesh_builder.h"
 #include "woodturning/level/target_outline.h"
 #include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/level/woodturning_skin_customization.h"
@@ -149,11 +150,25 @@ TEST_F(WoodturningCutStepTest, ACutThatClearsTheLogPutsAFreshBlankOnTheLathe) {
     cut().currentChisel()->Teleport({1, -2, 0});
     ClipperLib::Path everything = {
         {-20000000, -20000000}, {20000000, -20000000}, {20000000, 5000000}, {-20000000, 5000000}};
-    wood.Clip(everything);
+    auto* turning = wood.GetComponent<TurningMeshBuilder>();
+    ASSERT_NE(turning, nullptr);
+    const int rebuilds = turning->rebuildCount();
+
+    // Inside the cut nothing acts on it: no fresh blank, no rebuilt mesh, no parked chisel.
+    ClipResult result = wood.Clip(everything);
+    EXPECT_TRUE(result.cleared);
+    EXPECT_TRUE(wood.IsClear());
+    EXPECT_EQ(turning->rebuildCount(), rebuilds);
+    EXPECT_NEAR(cut().currentChisel()->previousPosition().y, -2, 1e-5f);
+
+    // Handed over, the step puts a fresh blank on the lathe and parks the chisel.
+    wood.HandOver(result);
     EXPECT_EQ(wood.Polygon(), blank);
     EXPECT_FALSE(wood.IsClear());
     EXPECT_NEAR(cut().currentChisel()->previousPosition().y, -6.65f, 1e-5f) << "the chisel went back to park";
     EXPECT_FALSE(cut().isCompleted);
+    Frame();
+    EXPECT_EQ(turning->rebuildCount(), rebuilds + 1) << "one rebuild for the cut and the reset together";
 }
 
 TEST_F(WoodturningCutStepTest, AFingerDraggedUpCutsTheSpinningLog) {

@@ -81,7 +81,10 @@ TEST_F(WoodShapeControllerTest, BlankLogHasRoundedShoulders) {
 
 TEST_F(WoodShapeControllerTest, SplittingCutKeepsTheWiderSideAndThrowsTheOther) {
     // A slot down to the axis at x = 0.4: the left part (1.4 wide) stays.
-    ASSERT_TRUE(wood.Clip(P({{0.35f, -1}, {0.45f, -1}, {0.45f, 0.1f}, {0.35f, 0.1f}})));
+    ClipResult slot = wood.Clip(P({{0.35f, -1}, {0.45f, -1}, {0.45f, 0.1f}, {0.35f, 0.1f}}));
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(heard.empty()) << "a cut tells nobody until it is handed over";
+    wood.HandOver(slot);
     EXPECT_EQ(heard, (std::vector<std::string>{"shape"}));
     const Path& kept = wood.Polygon();
     ASSERT_GE(kept.size(), 4u);
@@ -129,7 +132,13 @@ TEST_F(WoodShapeControllerTest, CuttingEverythingAwayClearsTheLog) {
     for (const Case& c : cases) {
         wood.InitOrResetState();
         heard.clear();
-        ASSERT_TRUE(wood.Clip(c.clip)) << c.name;
+        const int revision = wood.shapeRevision();
+        ClipResult result = wood.Clip(c.clip);
+        ASSERT_TRUE(result) << c.name;
+        EXPECT_TRUE(result.cleared) << c.name;
+        EXPECT_TRUE(heard.empty()) << c.name;
+        EXPECT_EQ(wood.shapeRevision(), revision + 1) << c.name;
+        wood.HandOver(result);
         EXPECT_EQ(heard, (std::vector<std::string>{"shape", "clear"})) << c.name;
         EXPECT_TRUE(wood.IsClear()) << c.name;
         EXPECT_TRUE(wood.Edge().empty()) << c.name;
