@@ -34,7 +34,7 @@ void WoodCarveLevelHandler::Release() {
 
 void WoodCarveLevelHandler::OnStepBegin(StepBase& step) {
     LevelHandler::OnStepBegin(step);
-    if (&step == stepEvaluate && OnEvalute) OnEvalute();
+    if (&step == stepEvaluate && OnEvaluate) OnEvaluate();
 }
 
 Template MakeWoodCarveLevelHandlerTemplate() {

@@ -31,7 +31,7 @@ void WoodLaserLevelHandler::Release() {
 
 void WoodLaserLevelHandler::OnStepBegin(StepBase& step) {
     LevelHandler::OnStepBegin(step);
-    if (&step == stepEvaluate && OnEvalute) OnEvalute();
+    if (&step == stepEvaluate && OnEvaluate) OnEvaluate();
 }
 
 Template MakeWoodLaserLevelHandlerTemplate() {

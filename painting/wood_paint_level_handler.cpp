@@ -37,7 +37,7 @@ void WoodPaintLevelHandler::OnDestroy() {
 }
 
 void WoodPaintLevelHandler::OnStepBegin(StepBase& step) {
-    if (&step == stepEvaluate && OnEvalute) OnEvalute();
+    if (&step == stepEvaluate && OnEvaluate) OnEvaluate();
 }
 
 Template MakeWoodPaintLevelHandlerTemplate() {

@@ -13,7 +13,7 @@ namespace ws {
 
 constexpr float kMargin = 0.06f;  // of the picture, on every side
 
-Image RenderPatternSilhouette(const PatternContructor& pattern, int width, int height) {
+Image RenderPatternSilhouette(const PatternConstructor& pattern, int width, int height) {
     Image img(std::max(1, width), std::max(1, height));
     const auto& pts = pattern.points;
     float minX = 0, maxX = 0, maxR = 0;
@@ -56,7 +56,8 @@ Image RenderPatternSilhouette(const PatternContructor& pattern, int width, int h
     return img;
 }
 
-std::shared_ptr<Sprite> MakePatternSilhouetteSprite(const PatternContructor& pattern, int width, int height) {
+std::shared_ptr<Sprite> MakePatternSilhouetteSprite(const PatternConstructor& pattern, int width,
+                                                    int height) {
     return Sprite::FromTexture(Texture2D::FromImage(RenderPatternSilhouette(pattern, width, height)), 100);
 }
 

@@ -11,8 +11,8 @@ namespace ws {
 
 // Fitted into `width` x `height` pixels with a small margin, its proportions kept. A profile of
 // fewer than two points, or one with no length or no radius, gives a clear picture (logged).
-Image RenderPatternSilhouette(const PatternContructor& pattern, int width, int height);
-std::shared_ptr<Sprite> MakePatternSilhouetteSprite(const PatternContructor& pattern, int width = 160,
+Image RenderPatternSilhouette(const PatternConstructor& pattern, int width, int height);
+std::shared_ptr<Sprite> MakePatternSilhouetteSprite(const PatternConstructor& pattern, int width = 160,
                                                     int height = 256);
 
 }  // namespace ws

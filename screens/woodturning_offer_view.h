@@ -55,7 +55,7 @@ private:
     void ShowCard(int index);
     bool closing_ = false;  // an interstitial runs before the popup goes
     // The picture of each card's pattern, kept while the card shows the same pattern.
-    std::array<std::shared_ptr<const PatternContructor>, kCardCount> shownPatterns_;
+    std::array<std::shared_ptr<const PatternConstructor>, kCardCount> shownPatterns_;
     std::array<std::shared_ptr<Sprite>, kCardCount> pictures_;
     std::array<int, kCardCount> rewards_{};
 };

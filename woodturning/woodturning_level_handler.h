@@ -26,7 +26,7 @@ public:
     WoodShapeController* woodShapeController = nullptr;
     std::shared_ptr<RenderTexture> targetPaintTexture, renderPassTempTexture, targetCachedTexture;
     // The target shape; set by the game flow after Initiate and before StartLevel.
-    std::shared_ptr<const PatternContructor> indicatedPattern;
+    std::shared_ptr<const PatternConstructor> indicatedPattern;
     WoodturningCutStep* stepCut = nullptr;
     PlaceholderStep* stepSponge = nullptr;
     PlaceholderStep* stepSpray = nullptr;

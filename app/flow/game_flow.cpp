@@ -103,7 +103,7 @@ void GameFlow::Awake() {
     remote.InitializeWithin();
 
     ads.OnInterstitialAdRecordImpression.Add([&analytics](const std::string& placement) {
-        UserData::CountUp(Profile().interstitalImpression);
+        UserData::CountUp(Profile().interstitialImpression);
         analytics.LogEvent("inter_" + placement);
     });
     ads.OnRewardedAdRecordImpression.Add([&analytics](const std::string& placement) {
@@ -217,13 +217,13 @@ void GameFlow::OnRemoteConfigFetched() {
 // Offers
 
 void GameFlow::LoadWoodturningOffers() {
-    woodturingOfferDatas = WoodturningOffers::Load(Profile().woodturningCommonOfferIndices,
-                                                   Profile().woodturningSpecialOfferIndex,
-                                                   patternCollectionCommon, patternCollectionSpecial, rng());
+    woodturningOfferDatas = WoodturningOffers::Load(Profile().woodturningCommonOfferIndices,
+                                                    Profile().woodturningSpecialOfferIndex,
+                                                    patternCollectionCommon, patternCollectionSpecial, rng());
     if (!woodturningOfferView) return;
     woodturningOfferView->OnSelectOffer = [this](int idx) { SelectOffer(idx); };
     for (int i = 0; i < WoodturningOffers::kCount; ++i)
-        woodturningOfferView->SetOfferData(i, woodturingOfferDatas[i]);
+        woodturningOfferView->SetOfferData(i, woodturningOfferDatas[i]);
 }
 
 void GameFlow::UpdateWoodturningOffers() {
@@ -234,7 +234,7 @@ void GameFlow::UpdateWoodturningOffers() {
 
 void GameFlow::SelectOffer(int idx) {
     if (levelInProgress() || idx < 0 || idx >= WoodturningOffers::kCount) return;
-    const OfferData offer = woodturingOfferDatas[idx];
+    const OfferData offer = woodturningOfferDatas[idx];
     if (!offer.pattern) {
         Log::Error("The lathe offer " + std::to_string(idx) + " has no target; no level starts");
         return;
@@ -357,8 +357,8 @@ void GameFlow::StartLevel(GameMode& mode, const LevelChoice& choice) {
     liveMode = &mode;
     const int level = Profile().*mode.levelCounter;
     handler->SetUICamera(cameraUI);
-    handler->OnEvalute = [this, handler, &mode, level] {
-        OnEvalute(*handler);
+    handler->OnEvaluate = [this, handler, &mode, level] {
+        OnEvaluate(*handler);
         AnalyticsManager::Instance(world()).LogEventLevel(mode.analyticsName, level, false);
     };
     handler->Initiate();
@@ -400,7 +400,7 @@ void GameFlow::OnLevelStart(LevelHandler&) {
     if (liveMode && !liveMode->showsShop) SetShown(buttonShop, false);
 }
 
-void GameFlow::OnEvalute(LevelHandler&) {
+void GameFlow::OnEvaluate(LevelHandler&) {
     SetShown(buttonShop, false);
     SetShown(buttonSettings, false);
     SetShown(buttonVibration, false);

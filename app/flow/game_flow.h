@@ -74,7 +74,7 @@ public:
     LevelHandler* levelHandler = nullptr;
     GameMode* liveMode = nullptr;
 
-    std::array<OfferData, 4> woodturingOfferDatas;
+    std::array<OfferData, 4> woodturningOfferDatas;
     int selectedOfferIndex = 0;
     int levelReward = 0;
     bool autoShowDailyBonus = true;
@@ -124,7 +124,7 @@ private:
 
     void OnStepBegin(LevelHandler&, StepBase&) {}
     void OnStepEnd(LevelHandler&, StepBase&) {}
-    void OnEvalute(LevelHandler& handler);
+    void OnEvaluate(LevelHandler& handler);
     void OnLevelStart(LevelHandler& handler);
     void OnLevelEnd(LevelHandler& handler);
     void OnCoverClosed();

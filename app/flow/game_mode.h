@@ -21,7 +21,7 @@ class UserData;
 // The level a mode is about to play: a board's level, or the lathe job's target shape.
 struct LevelChoice {
     std::shared_ptr<const LevelProperty> level;
-    std::shared_ptr<const PatternContructor> pattern;
+    std::shared_ptr<const PatternConstructor> pattern;
 };
 
 enum class ModeUnlock {

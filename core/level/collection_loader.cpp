@@ -73,9 +73,9 @@ bool Inside(const std::vector<Vector2>& outline, Vector2 p) {
     return inside;
 }
 
-std::shared_ptr<PatternContructor> ReadPattern(const json& entry, const std::string& label, Fault& fault) {
+std::shared_ptr<PatternConstructor> ReadPattern(const json& entry, const std::string& label, Fault& fault) {
     if (!entry.is_object()) return fault(label + " should be an object"), nullptr;
-    auto pattern = std::make_shared<PatternContructor>();
+    auto pattern = std::make_shared<PatternConstructor>();
     if (!ReadName(entry, pattern->name, label, fault) || !ReadPoints(entry, pattern->points, label, fault))
         return nullptr;
     // The target is scored as the profile closed along the axis, so it must start and end there.
@@ -133,7 +133,7 @@ std::vector<std::shared_ptr<const T>> LoadAll(const std::string& path, const cha
 
 PatternCollection LoadPatternCollection(const std::string& path) {
     PatternCollection collection;
-    collection.patternContructors = LoadAll<PatternContructor>(path, "patterns", ReadPattern);
+    collection.patternConstructors = LoadAll<PatternConstructor>(path, "patterns", ReadPattern);
     return collection;
 }
 

@@ -111,7 +111,7 @@ void LevelHandler::NextState() {
     if (adPending_ || !step || !row || step->isCompleted || !row->hasNext) return;
     if (row->evaluatesOnNext) {
         step->End();
-        if (OnEvalute) OnEvalute();
+        if (OnEvaluate) OnEvaluate();
         return;
     }
     RunGated(row->next, [step] {

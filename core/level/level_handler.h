@@ -58,7 +58,7 @@ public:
     float duration = 0;
 
     std::function<void()> OnNextLevel;
-    std::function<void()> OnEvalute;
+    std::function<void()> OnEvaluate;
     // After every step but the first has begun.
     std::function<void(LevelHandler&, StepBase&)> OnStepBeginAction;
     // When a step has been found complete.

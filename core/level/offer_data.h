@@ -10,7 +10,7 @@ namespace ws {
 struct OfferData {
     int reward = 0;
     int index = 0;
-    std::shared_ptr<const PatternContructor> pattern;
+    std::shared_ptr<const PatternConstructor> pattern;
 };
 
 }  // namespace ws

@@ -11,7 +11,7 @@
 
 namespace ws {
 
-struct PatternContructor {
+struct PatternConstructor {
     // Also the id of every piece turned to this target.
     std::string name;
     std::vector<Vector2> points;  // (x, r)
@@ -22,16 +22,16 @@ struct PatternContructor {
 
 class PatternCollection {
 public:
-    std::vector<std::shared_ptr<const PatternContructor>> patternContructors;
+    std::vector<std::shared_ptr<const PatternConstructor>> patternConstructors;
 
-    int GetCount() const { return static_cast<int>(patternContructors.size()); }
+    int GetCount() const { return static_cast<int>(patternConstructors.size()); }
     int count() const { return GetCount(); }
     // The pattern of lathe level `level`: level 1 is the first entry (so is 0), and the list repeats.
-    std::shared_ptr<const PatternContructor> GetPatternPrefab(int level) const;
+    std::shared_ptr<const PatternConstructor> GetPatternPrefab(int level) const;
     // Entry `index` modulo the count. Both lookups give null (logged) for an empty collection.
-    std::shared_ptr<const PatternContructor> GetPatternPrefabAtIndex(int index) const;
+    std::shared_ptr<const PatternConstructor> GetPatternPrefabAtIndex(int index) const;
     // The first pattern named `id`, or null (not logged: the collection asks each list in turn).
-    std::shared_ptr<const PatternContructor> GetPatternPrefab(const std::string& id) const;
+    std::shared_ptr<const PatternConstructor> GetPatternPrefab(const std::string& id) const;
 };
 
 }  // namespace ws

@@ -17,11 +17,11 @@ struct OptionSetting {
     static inline bool vibrateEnabled = true;
 
     // A buzz per stroke of the sponge, the chisel and the spray can, at most one per interval.
-    static constexpr int spongeVibrationMiliseconds = 25;
+    static constexpr int spongeVibrationMilliseconds = 25;
     static constexpr float spongeVibrationInterval = 0.035f;
-    static constexpr int turningNormalVibrationMiliseconds = 15;
+    static constexpr int turningNormalVibrationMilliseconds = 15;
     static constexpr float turningNormalVibrationInterval = 0.035f;
-    static constexpr int sprayVibrationMiliseconds = 10;
+    static constexpr int sprayVibrationMilliseconds = 10;
     static constexpr float sprayVibrationInterval = 0.035f;
 
     // Reads the switches from the profile's store; one never set is on.

@@ -71,7 +71,7 @@ bool UserData::Load(bool forceReload) {
     loaded->ClampCounters();
 
     if (auto bonus = ParseDateText(loaded->dailyBonusTimeData))
-        loaded->dailybonusDateTime = *bonus;
+        loaded->dailyBonusDateTime = *bonus;
     else
         loaded->SetDailyBonusTime(WallClock::Current().Now().Date());  // due at once
 
@@ -94,14 +94,14 @@ void UserData::Unload() {
 }
 
 void UserData::SetDailyBonusTime(const DateTime& dateTime) {
-    dailybonusDateTime = dateTime;
+    dailyBonusDateTime = dateTime;
     dailyBonusTimeData = FormatDateText(dateTime);
 }
 
 WoodturningProductData& UserData::GetWoodturningProductData(const std::string& id) {
-    for (WoodturningProductData& p : woodturingProductDatas)
+    for (WoodturningProductData& p : woodturningProductDatas)
         if (p.id == id) return p;
-    WoodturningProductData& added = woodturingProductDatas.emplace_back();
+    WoodturningProductData& added = woodturningProductDatas.emplace_back();
     added.id = id;
     return added;
 }
@@ -142,7 +142,7 @@ void UserData::ClampCounters() {
         {"startCount", &startCount, 0},
         {"passCount", &passCount, 0},
         {"dailyBonusIndex", &dailyBonusIndex, 0},
-        {"interstitalImpression", &interstitalImpression, 0},
+        {"interstitalImpression", &interstitialImpression, 0},
         {"rewardedImpression", &rewardedImpression, 0},
     };
     for (const Range& r : ranges) {

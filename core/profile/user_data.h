@@ -72,7 +72,7 @@ public:
     int money = 150;
     bool woodLaserUnlocked = false;
     bool woodCarveUnlocked = false;
-    int interstitalImpression = 0;
+    int interstitialImpression = 0;
     int rewardedImpression = 0;
     bool rated = false;
     std::string currentLogId;
@@ -92,7 +92,7 @@ public:
     std::vector<std::string> unlockedSprayCanIds;
     std::vector<std::string> unlockedLatheIds;
     // A deque, so a record handed out by GetWoodturningProductData stays put as more are added.
-    std::deque<WoodturningProductData> woodturingProductDatas;
+    std::deque<WoodturningProductData> woodturningProductDatas;
 
     // The first start of the game on this profile.
     bool IsFirstOpen() const { return sessionCount == 1; }
@@ -104,7 +104,7 @@ public:
 
     // The moment from which the next daily bonus may be claimed.
     void SetDailyBonusTime(const DateTime& dateTime);
-    DateTime GetDailyBonusTime() const { return dailybonusDateTime; }
+    DateTime GetDailyBonusTime() const { return dailyBonusDateTime; }
 
     // The kept piece with this id, added (empty but for the id) if there is none yet.
     WoodturningProductData& GetWoodturningProductData(const std::string& id);
@@ -132,7 +132,7 @@ private:
     // Brings counters a file (or a hand) set out of range back into it, each with a warning.
     void ClampCounters();
 
-    DateTime dailybonusDateTime;
+    DateTime dailyBonusDateTime;
 };
 
 }  // namespace ws

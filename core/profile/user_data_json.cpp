@@ -35,7 +35,7 @@ void VisitMembers(V& v, UserData& u) {
     v("money", u.money);
     v("woodLaserUnlocked", u.woodLaserUnlocked);
     v("woodCarveUnlocked", u.woodCarveUnlocked);
-    v("interstitalImpression", u.interstitalImpression);
+    v("interstitalImpression", u.interstitialImpression);
     v("rewardedImpression", u.rewardedImpression);
     v("rated", u.rated);
     v("currentLogId", u.currentLogId);
@@ -54,7 +54,7 @@ void VisitMembers(V& v, UserData& u) {
     v("unlockedLaserIds", u.unlockedLaserIds);
     v("unlockedSprayCanIds", u.unlockedSprayCanIds);
     v("unlockedLatheIds", u.unlockedLatheIds);
-    v("woodturingProductDatas", u.woodturingProductDatas);
+    v("woodturingProductDatas", u.woodturningProductDatas);
 }
 
 struct Writer {

@@ -12,7 +12,7 @@ float AlphaAt(const Image& img, int x, int y) {
 
 TEST(PatternSilhouetteTest, TheProfileStandsMirroredAboutTheAxis) {
     // A cylinder with a narrow neck at the top: wide below, thin above.
-    PatternContructor pattern{"bottle", {{0, 1}, {3, 1}, {3.01f, 0.3f}, {4, 0.3f}}};
+    PatternConstructor pattern{"bottle", {{0, 1}, {3, 1}, {3.01f, 0.3f}, {4, 0.3f}}};
     Image img = RenderPatternSilhouette(pattern, 100, 200);
     const int cx = 50;
     EXPECT_EQ(AlphaAt(img, cx, 50), 1) << "the body on the axis";
@@ -27,13 +27,13 @@ TEST(PatternSilhouetteTest, TheProfileStandsMirroredAboutTheAxis) {
 }
 
 TEST(PatternSilhouetteTest, AnUnusableProfileGivesAClearPicture) {
-    const PatternContructor cases[] = {
+    const PatternConstructor cases[] = {
         {"empty", {}},
         {"one point", {{1, 1}}},
         {"no length", {{1, 1}, {1, 2}}},
         {"no radius", {{0, 0}, {2, 0}}},
     };
-    for (const PatternContructor& p : cases) {
+    for (const PatternConstructor& p : cases) {
         SCOPED_TRACE(p.name);
         int warnings = Log::Count(LogLevel::Warning);
         Image img = RenderPatternSilhouette(p, 32, 64);

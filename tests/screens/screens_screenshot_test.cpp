@@ -33,8 +33,8 @@
 namespace ws {
 namespace {
 
-std::shared_ptr<const PatternContructor> Profile(const char* name, std::vector<Vector2> points) {
-    return std::make_shared<const PatternContructor>(PatternContructor{name, std::move(points)});
+std::shared_ptr<const PatternConstructor> Profile(const char* name, std::vector<Vector2> points) {
+    return std::make_shared<const PatternConstructor>(PatternConstructor{name, std::move(points)});
 }
 
 TEST_F(ScreenFixture, ScreensScreenshot) {
@@ -69,7 +69,7 @@ TEST_F(ScreenFixture, ScreensScreenshot) {
 
     profile().money = 1250;
     cash.UpdateCash();
-    const std::shared_ptr<const PatternContructor> shapes[] = {
+    const std::shared_ptr<const PatternConstructor> shapes[] = {
         Profile("vase", {{0, 0.5f}, {0.4f, 0.9f}, {1.2f, 1.0f}, {2.0f, 0.45f}, {2.6f, 0.35f}, {3, 0.6f}}),
         Profile("pawn", {{0, 1},
                          {0.3f, 1},

@@ -13,9 +13,9 @@
 namespace ws {
 namespace {
 
-std::shared_ptr<const PatternContructor> Vase(const char* name) {
-    return std::make_shared<const PatternContructor>(
-        PatternContructor{name, {{0, 0.6f}, {0.5f, 0.9f}, {1.2f, 0.4f}, {1.6f, 0.5f}, {2, 0.3f}}});
+std::shared_ptr<const PatternConstructor> Vase(const char* name) {
+    return std::make_shared<const PatternConstructor>(
+        PatternConstructor{name, {{0, 0.6f}, {0.5f, 0.9f}, {1.2f, 0.4f}, {1.6f, 0.5f}, {2, 0.3f}}});
 }
 
 struct WoodturningOfferViewTest : ScreenFixture {

@@ -289,7 +289,7 @@ void Chisel::OnTriggerStay2D(Collider2D& other) {
     checkCollision_ = false;
     if (vibrateResetTime_ > 0) return;
     if (OptionSetting::vibrateEnabled)
-        world().Get<Haptics>().Vibrate(OptionSetting::turningNormalVibrationMiliseconds);
+        world().Get<Haptics>().Vibrate(OptionSetting::turningNormalVibrationMilliseconds);
     vibrateResetTime_ = OptionSetting::turningNormalVibrationInterval;
 }
 

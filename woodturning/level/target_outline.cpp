@@ -75,7 +75,7 @@ std::shared_ptr<Material> MakeOutlineMaterial() {
 }
 
 TargetOutline& MakeTargetOutline(World& world, Transform* parent,
-                                 std::shared_ptr<const PatternContructor> pattern,
+                                 std::shared_ptr<const PatternConstructor> pattern,
                                  const TargetOutlineLook& look) {
     GameObject& go = world.CreateGameObject(pattern ? pattern->name : "Target", parent);
     auto& outline = go.AddComponent<TargetOutline>();

@@ -25,7 +25,7 @@ struct TargetOutlineLook {
 
 class TargetOutline : public Component {
 public:
-    std::shared_ptr<const PatternContructor> pattern;
+    std::shared_ptr<const PatternConstructor> pattern;
     LineRenderer* rendererTop = nullptr;  // (x, r)
     LineRenderer* rendererBot = nullptr;  // (x, -r)
     // The outline in the profile frame, below the axis.
@@ -41,7 +41,7 @@ std::shared_ptr<Material> MakeOutlineMaterial();
 
 // An instance of the target under `parent`, active, its collider object inactive.
 TargetOutline& MakeTargetOutline(World& world, Transform* parent,
-                                 std::shared_ptr<const PatternContructor> pattern,
+                                 std::shared_ptr<const PatternConstructor> pattern,
                                  const TargetOutlineLook& look);
 
 }  // namespace ws

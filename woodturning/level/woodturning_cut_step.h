@@ -39,7 +39,7 @@ public:
     AudioSource* turningAudioSource = nullptr;
     TurningMeshProjectionBuilder* projectionBuilder = nullptr;
     std::shared_ptr<Material> materialPatternTop;
-    std::shared_ptr<const PatternContructor> patternConstructorPrefab;
+    std::shared_ptr<const PatternConstructor> patternConstructorPrefab;
     EdgeCollider2D* patternCollider = nullptr;
     Vector3 chiselStartPosition{0, -6.65f, 0};
     GameObject* gameObjectUI = nullptr;

@@ -100,7 +100,7 @@ TEST_F(GameFlowTest, AModeWithoutItsDataIsShownUnavailableAndNeverSold) {
     profile().money = 2500;
     OpenMenu();
     flow->FindMode("laser")->levels.levelPrefabs.clear();
-    flow->patternCollectionCommon.patternContructors.clear();
+    flow->patternCollectionCommon.patternConstructors.clear();
     flow->CheckModeData();
     RunFor(0.1);
     ASSERT_TRUE(TapOn("Button Laser"));
@@ -139,7 +139,7 @@ TEST_F(GameFlowTest, ASecondTapDuringTheFadeStartsNoSecondLevel) {
     EXPECT_EQ(profile().startCount, 1);
     auto* lathe = dynamic_cast<WoodturningLevelHandler*>(flow->levelHandler);
     ASSERT_TRUE(lathe);
-    EXPECT_EQ(lathe->indicatedPattern, flow->woodturingOfferDatas[0].pattern);
+    EXPECT_EQ(lathe->indicatedPattern, flow->woodturningOfferDatas[0].pattern);
 }
 
 // The fourth card is the special job: it pays 500 and is played only for a rewarded ad, so with no
@@ -148,10 +148,10 @@ TEST_F(GameFlowTest, TheSpecialCardWaitsForItsRewardedAd) {
     OpenMenu();
     ASSERT_TRUE(TapOn("Button Woodturning"));
     RunFor(0.6);
-    EXPECT_EQ(flow->woodturingOfferDatas[3].reward, 500);
+    EXPECT_EQ(flow->woodturningOfferDatas[3].reward, 500);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_GE(flow->woodturingOfferDatas[i].reward, 150);
-        EXPECT_LE(flow->woodturingOfferDatas[i].reward, 199);
+        EXPECT_GE(flow->woodturningOfferDatas[i].reward, 150);
+        EXPECT_LE(flow->woodturningOfferDatas[i].reward, 199);
     }
     ASSERT_TRUE(TapOn("Button Offer 3"));
     RunFor(0.6);

@@ -12,8 +12,8 @@ namespace {
 PatternCollection Patterns(int n, const std::string& prefix) {
     PatternCollection c;
     for (int i = 0; i < n; ++i)
-        c.patternContructors.push_back(
-            std::make_shared<PatternContructor>(PatternContructor{prefix + std::to_string(i), {}}));
+        c.patternConstructors.push_back(
+            std::make_shared<PatternConstructor>(PatternConstructor{prefix + std::to_string(i), {}}));
     return c;
 }
 

@@ -83,7 +83,7 @@ TEST(ShippedPatterns, OfferEnoughTargetsThatFitTheBlank) {
     // A kept piece is found again by its pattern's name, whichever list it came from.
     std::set<std::string> names;
     for (const PatternCollection* list : {&common, &special})
-        for (const auto& pattern : list->patternContructors) {
+        for (const auto& pattern : list->patternConstructors) {
             EXPECT_TRUE(names.insert(pattern->name).second) << pattern->name << " is in both lists";
             for (const Vector2& p : pattern->points) {
                 EXPECT_LE(std::abs(p.x), 4.5f) << pattern->name;

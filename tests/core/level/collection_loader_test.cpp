@@ -83,7 +83,7 @@ TEST(CollectionLoader, ShippedFilesLoadAndFitTheirWorkpieces) {
         SCOPED_TRACE(file);
         PatternCollection patterns = LoadPatternCollection(Asset(file));
         EXPECT_GE(patterns.GetCount(), file == std::string("patterns/common.json") ? 5 : 2);
-        for (const auto& pattern : patterns.patternContructors)
+        for (const auto& pattern : patterns.patternConstructors)
             for (const Vector2& p : pattern->points) {
                 EXPECT_LE(std::abs(p.x), 5.0f) << pattern->name;
                 EXPECT_LT(p.y, 4.0f) << pattern->name;

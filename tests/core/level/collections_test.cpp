@@ -58,8 +58,8 @@ TEST(PatternCollection, LevelsCountFromOneAndRepeatIndicesWrapIdsMatchExactly) {
     EXPECT_EQ(patterns.GetPatternPrefabAtIndex(-5), nullptr);
     EXPECT_EQ(patterns.GetPatternPrefab(1), nullptr);
     for (int i = 0; i < 10; ++i)
-        patterns.patternContructors.push_back(
-            std::make_shared<PatternContructor>(PatternContructor{"shape_" + std::to_string(i), {}}));
+        patterns.patternConstructors.push_back(
+            std::make_shared<PatternConstructor>(PatternConstructor{"shape_" + std::to_string(i), {}}));
     struct Case {
         int level;
         const char* name;
@@ -73,7 +73,7 @@ TEST(PatternCollection, LevelsCountFromOneAndRepeatIndicesWrapIdsMatchExactly) {
     for (const Case& c : byLevel) EXPECT_EQ(patterns.GetPatternPrefab(c.level)->name, c.name) << c.level;
     EXPECT_EQ(patterns.GetPatternPrefabAtIndex(13)->name, "shape_3");
     EXPECT_EQ(patterns.GetPatternPrefabAtIndex(-2)->name, "shape_8");
-    EXPECT_EQ(patterns.GetPatternPrefab(std::string("shape_4")), patterns.patternContructors[4]);
+    EXPECT_EQ(patterns.GetPatternPrefab(std::string("shape_4")), patterns.patternConstructors[4]);
     EXPECT_EQ(patterns.GetPatternPrefab(std::string("SHAPE_4")), nullptr);
 }
 

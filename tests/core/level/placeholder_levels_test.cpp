@@ -52,7 +52,7 @@ struct PlaceholderLevelsTest : UIFixture {
     template <class Handler>
     void Wire(Handler& h, const std::function<void()>& setLevelData) {
         h.SetUICamera(nullptr);
-        h.OnEvalute = [this] { journal.push_back("OnEvalute"); };
+        h.OnEvaluate = [this] { journal.push_back("OnEvaluate"); };
         h.Initiate();
         setLevelData();
         h.StartLevel();
@@ -99,10 +99,10 @@ TEST_F(PlaceholderLevelsTest, CarvingAndLaserJudgeWhenTheEvaluationBegins) {
         {"WoodCarveLevelHandler",
          MakeWoodCarveLevelHandlerTemplate,
          {"End stepClean", "Begin stepCut", "End stepCut", "Begin stepSpray", "End stepSpray",
-          "Begin stepEvaluate", "OnEvalute", "OnNextLevel"}},
+          "Begin stepEvaluate", "OnEvaluate", "OnNextLevel"}},
         {"WoodLaserLevelHandler",
          MakeWoodLaserLevelHandlerTemplate,
-         {"End stepCut", "Begin stepSpray", "End stepSpray", "Begin stepEvaluate", "OnEvalute",
+         {"End stepCut", "Begin stepSpray", "End stepSpray", "Begin stepEvaluate", "OnEvaluate",
           "OnNextLevel"}},
     };
     auto level = std::make_shared<LevelProperty>();
@@ -181,13 +181,13 @@ TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
 TEST_F(PlaceholderLevelsTest, WoodPaintingStartsItselfAndAnnouncesOnlyTheEvaluation) {
     GameObject& go = world.Instantiate(MakeWoodPaintLevelHandlerTemplate());
     auto& h = *go.GetComponent<WoodPaintLevelHandler>();
-    h.OnEvalute = [this] { journal.push_back("OnEvalute"); };
+    h.OnEvaluate = [this] { journal.push_back("OnEvaluate"); };
     WireAfterStart(h);
     Frame();  // its Start initiates and starts the level
     ASSERT_TRUE(h.stepColorPaint->isShowing());
     auto tapped = PlayToTheEnd();
     EXPECT_EQ(tapped, (std::vector<std::string>{"DONE", "NEXT"}));
-    EXPECT_EQ(journal, (Journal{"End stepColorPaint", "OnEvalute", "OnNextLevel"}));
+    EXPECT_EQ(journal, (Journal{"End stepColorPaint", "OnEvaluate", "OnNextLevel"}));
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST_F(UserDataTest, SavedProfileSurvivesARestart) {
     EXPECT_EQ(u.woodturningCommonOfferIndices, (std::vector<int>{3, 1, 4}));
     EXPECT_EQ(u.unlockedColorIds, (std::vector<std::string>{"red", "oak"}));
     EXPECT_EQ(u.GetDailyBonusTime(), (DateTime{2026, 12, 19, 9, 15, 0}));
-    ASSERT_EQ(u.woodturingProductDatas.size(), 1u);
-    const WoodturningProductData& p = u.woodturingProductDatas[0];
+    ASSERT_EQ(u.woodturningProductDatas.size(), 1u);
+    const WoodturningProductData& p = u.woodturningProductDatas[0];
     EXPECT_EQ(p.id, "bowl");
     EXPECT_EQ(p.skinId, "walnut");
     EXPECT_EQ(p.edges, (std::vector<Vector2>{{0, 1}, {2.5f, -0.125f}}));
@@ -198,20 +198,20 @@ TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
          R"({"woodturingProductDatas":[{"id":"a","edges":[{"x":1,"y":2}]},7,{"id":"b","skinId":"oak"}]})",
          true,
          [](const UserData& u) {
-             ASSERT_EQ(u.woodturingProductDatas.size(), 2u);
-             EXPECT_EQ(u.woodturingProductDatas[0].edges, (std::vector<Vector2>{{1, 2}}));
-             EXPECT_EQ(u.woodturingProductDatas[1].skinId, "oak");
+             ASSERT_EQ(u.woodturningProductDatas.size(), 2u);
+             EXPECT_EQ(u.woodturningProductDatas[0].edges, (std::vector<Vector2>{{1, 2}}));
+             EXPECT_EQ(u.woodturningProductDatas[1].skinId, "oak");
          }},
         {"a product edge with a bad point",
          R"({"woodturingProductDatas":[{"id":"a","skinId":"oak","edges":[{"x":1,"y":2},{"x":"1"}]}]})", true,
          [](const UserData& u) {
-             ASSERT_EQ(u.woodturingProductDatas.size(), 1u);
-             EXPECT_TRUE(u.woodturingProductDatas[0].edges.empty());
-             EXPECT_EQ(u.woodturingProductDatas[0].skinId, "oak");
+             ASSERT_EQ(u.woodturningProductDatas.size(), 1u);
+             EXPECT_TRUE(u.woodturningProductDatas[0].edges.empty());
+             EXPECT_EQ(u.woodturningProductDatas[0].skinId, "oak");
          }},
         {"a texture reference from the last run",
          R"({"woodturingProductDatas":[{"id":"a","paintTexture":{"instanceID":1234}}]})", false,
-         [](const UserData& u) { EXPECT_EQ(u.woodturingProductDatas.at(0).paintTexture, nullptr); }},
+         [](const UserData& u) { EXPECT_EQ(u.woodturningProductDatas.at(0).paintTexture, nullptr); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,9 +419,9 @@ TEST_F(UserDataTest, ProductLookupAddsEachIdOnce) {
     WoodturningProductData& again = u.GetWoodturningProductData("vase");
     EXPECT_EQ(&again, &first) << "the record handed out earlier is still the one in the list";
     EXPECT_EQ(again.skinId, "oak");
-    EXPECT_EQ(u.woodturingProductDatas.size(), 101u);
+    EXPECT_EQ(u.woodturningProductDatas.size(), 101u);
     WoodturningProductData& capital = u.GetWoodturningProductData("Vase");
-    EXPECT_EQ(&capital, &u.woodturingProductDatas.back()) << "ids compare exactly";
+    EXPECT_EQ(&capital, &u.woodturningProductDatas.back()) << "ids compare exactly";
 }
 
 }  // namespace

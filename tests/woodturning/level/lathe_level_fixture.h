@@ -40,7 +40,7 @@ struct LatheLevelFixture : UIFixture {
     }
     ~LatheLevelFixture() override { UserData::Unload(); }
 
-    static std::shared_ptr<const PatternContructor> FirstPattern() {
+    static std::shared_ptr<const PatternConstructor> FirstPattern() {
         static const PatternCollection patterns =
             LoadPatternCollection(std::string(WOODSHOP_ASSETS_DIR) + "/patterns/common.json");
         return patterns.GetPatternPrefabAtIndex(0);
@@ -51,7 +51,7 @@ struct LatheLevelFixture : UIFixture {
         GameObject& go = world.Instantiate(MakeWoodturningLevelHandlerTemplate());
         handler = go.GetComponent<WoodturningLevelHandler>();
         WoodturningLevelHandler& h = *handler;
-        h.OnEvalute = [this] { journal.push_back("OnEvalute"); };
+        h.OnEvaluate = [this] { journal.push_back("OnEvaluate"); };
         h.Initiate();
         h.indicatedPattern = FirstPattern();
         h.maxReward = 200;

@@ -42,7 +42,7 @@ TEST_F(WoodturningLevelHandlerTest, StepsRunInOrderAndThePieceIsJudgedWhenTheDec
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"End stepCut", "Begin stepSponge", "End stepSponge",
                                                  "Begin stepSpray", "End stepSpray", "Begin stepPattern",
-                                                 "End stepPattern", "Begin stepDecal", "OnEvalute",
+                                                 "End stepPattern", "Begin stepDecal", "OnEvaluate",
                                                  "End stepDecal", "Begin stepEvaluate"}));
     h.NextState();  // the evaluation is left only through its own screen
     h.ResetState();
@@ -65,7 +65,7 @@ TEST_F(WoodturningLevelHandlerTest, DecalDoneTwiceInOneFrameJudgesThePieceOnce) 
     h.NextState();
     h.NextState();
     Frame();
-    EXPECT_EQ(Count("OnEvalute"), 1);
+    EXPECT_EQ(Count("OnEvaluate"), 1);
     EXPECT_EQ(Count("End stepDecal"), 1);
 }
 
