@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "engine/wiring.h"
 #include "screens/pattern_silhouette.h"
 #include "screens/ui_kit.h"
 #include "services/ads_manager.h"
@@ -30,7 +31,7 @@ void OfferDataView::SetData(std::shared_ptr<Sprite> sprite, int price) {
 
 void WoodturningOfferView::SetOfferData(int index, const OfferData& data) {
     if (index < 0 || index >= kCardCount || !offerDatas[index]) {
-        Log::Warning("WoodturningOfferView: there is no offer card " + std::to_string(index));
+        WiringFault("WoodturningOfferView: there is no offer card " + std::to_string(index));
         return;
     }
     if (data.pattern != shownPatterns_[index]) pictures_[index] = nullptr;

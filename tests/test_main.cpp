@@ -20,6 +20,9 @@ public:
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // A wiring fault stops the game in a death test's child: started afresh, not forked from a
+    // process that may already run the GL driver's and the audio's threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ::testing::AddGlobalTestEnvironment(new KeepGLDriverLoaded);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     return RUN_ALL_TESTS();

@@ -1,6 +1,5 @@
 #include "app/flow/game_flow.h"
 
-#include <cassert>
 #include <charconv>
 #include <cstdio>
 
@@ -20,6 +19,7 @@
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/wiring.h"
 #include "screens/button_select_mode.h"
 #include "screens/button_try_it.h"
 #include "screens/button_vibration.h"
@@ -344,15 +344,14 @@ void GameFlow::PlayWithLoading(std::function<void()> startLevel, std::function<v
 
 // Every mode starts the same way, in this order; only the level data differs.
 void GameFlow::StartLevel(GameMode& mode, const LevelChoice& choice) {
-    assert(mode.handlerTemplate && mode.levelCounter &&
-           "a mode is registered without its handler or counter");
-    if (!mode.handlerTemplate || !mode.levelCounter) return;
+    if (!mode.handlerTemplate || !mode.levelCounter)
+        return WiringFault("mode '" + mode.id +
+                           "' is registered without its handler template or level counter");
     UserData::CountUp(Profile().startCount);
     GameObject& go = world().Instantiate(mode.handlerTemplate);
     go.SetActive(true);
     LevelHandler* handler = go.GetComponent<LevelHandler>();
-    assert(handler && "a mode's template makes no level handler");
-    if (!handler) return;
+    if (!handler) return WiringFault("mode '" + mode.id + "' has a template that makes no level handler");
     levelHandler = handler;
     liveMode = &mode;
     const int level = Profile().*mode.levelCounter;

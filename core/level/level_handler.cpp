@@ -4,6 +4,7 @@
 #include "core/profile/user_data.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/wiring.h"
 #include "engine/world.h"
 #include "services/ads_manager.h"
 #include "services/ads_manager_ext.h"
@@ -49,7 +50,7 @@ void LevelHandler::OnStepEnd(StepBase& step) {
 
 void LevelHandler::AddStep(StepBase* step, const char* name) {
     if (!step) {
-        Log::Error("Level '" + gameObject().name() + "' is missing its step '" + name + "'");
+        WiringFault("level '" + gameObject().name() + "' is missing its step '" + name + "'");
         return;
     }
     steps.push_back(step);
@@ -128,8 +129,8 @@ void LevelHandler::ResetState() {
 }
 
 void LevelHandler::ReportMissingLevelData(const char* field) const {
-    Log::Error("Level '" + gameObject().name() + "' starts without its " + field +
-               "; its steps play without level data");
+    WiringFault("level '" + gameObject().name() + "' starts without its " + field +
+                "; its steps play without level data");
 }
 
 void LevelHandler::InitializeSteps() {
@@ -152,7 +153,7 @@ void LevelHandler::BeginFirstStep() {
     timeStart = RealTimeNow();
     stepIndex = 0;
     if (steps.empty()) {
-        Log::Error("Level '" + gameObject().name() + "' has no steps to play");
+        WiringFault("level '" + gameObject().name() + "' has no steps to play");
         return;
     }
     levelStarted_ = true;

@@ -45,6 +45,13 @@ TEST(CommandLineTest, AutoplayAndDeveloperFlags) {
     EXPECT_EQ(r.options->safeAreaInsets, Vector2(96, 40));
 }
 
+TEST(CommandLineTest, AModeThatPlaysAsItsOwnSceneStartsByName) {
+    auto r = Parse({"--scene", "painting"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->demo, "painting");
+    EXPECT_FALSE(Parse({"--scene", "painting", "--demo", "lathe"}).options) << "one scene at a time";
+}
+
 TEST(CommandLineTest, DefaultsArePortrait) {
     auto r = Parse({});
     ASSERT_TRUE(r.options);

@@ -59,11 +59,10 @@ TEST_F(WoodturningOfferViewTest, CardsShowTheirPieceAndRewardAndReportTheTap) {
     EXPECT_EQ(chosen, (std::vector<int>{3, 0}));
 }
 
-TEST_F(WoodturningOfferViewTest, ABadCardIndexIsRefused) {
-    int warnings = Log::Count(LogLevel::Warning);
-    view->SetOfferData(4, OfferData{100, 4, Vase("vase")});
-    view->SetOfferData(-1, OfferData{100, -1, Vase("vase")});
-    EXPECT_EQ(Log::Count(LogLevel::Warning) - warnings, 2);
+// There are four cards: asking for another is a wiring fault.
+TEST_F(WoodturningOfferViewTest, ABadCardIndexIsAWiringFault) {
+    EXPECT_DEBUG_DEATH(view->SetOfferData(4, OfferData{100, 4, Vase("vase")}), "there is no offer card 4");
+    EXPECT_DEBUG_DEATH(view->SetOfferData(-1, OfferData{100, -1, Vase("vase")}), "there is no offer card -1");
 }
 
 TEST_F(WoodturningOfferViewTest, ClosingFollowsTheLevelAndTheBannerSwitch) {

@@ -226,7 +226,9 @@ TEST_F(LevelHandlerTest, SetUICameraPointsEveryCanvasAtTheCamera) {
     EXPECT_EQ(level->canvases[1]->worldCamera, &camera);
 }
 
-TEST(LevelHandlerSteps, AnUnsetStepIsReportedAndLeftOut) {
+// A step the template left unset is a wiring fault: a debug build stops, a release build leaves
+// the step out and plays the rest.
+TEST(LevelHandlerSteps, AnUnsetStepIsAWiringFault) {
     Journal journal;  // outlives the world, whose teardown still writes Release lines
     ManualClock clock;
     World world{&clock};
@@ -237,26 +239,28 @@ TEST(LevelHandlerSteps, AnUnsetStepIsReportedAndLeftOut) {
     step.name = "b";
     step.journal = &journal;
     level.parts = {nullptr, &step};
-    int errors = Log::Count(LogLevel::Error);
-    level.Initiate();
-    level.StartLevel();
-    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
+    EXPECT_DEBUG_DEATH(
+        {
+            level.Initiate();
+            level.StartLevel();
+        },
+        "is missing its step 'unset'");
+#ifdef NDEBUG
     EXPECT_EQ(level.currentStep(), &step);
     EXPECT_EQ(level.currentStepCount(), 1);
+#endif
 }
 
-TEST(LevelHandlerSteps, ALevelWithNoStepsIsRefusedAndNeverTicks) {
+TEST(LevelHandlerSteps, ALevelWithNoStepsIsAWiringFaultAndNeverTicks) {
     Journal journal;  // outlives the world, whose teardown still writes Release lines
     ManualClock clock;
     World world{&clock};
     auto& level = world.CreateGameObject("Level").AddComponent<JournalLevel>();
     level.journal = &journal;
-    int errors = Log::Count(LogLevel::Error);
     level.Initiate();
-    level.StartLevel();
+    EXPECT_DEBUG_DEATH(level.StartLevel(), "has no steps to play");
     clock.Advance(0.1);
     world.Tick();
-    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
     EXPECT_EQ(level.currentStep(), nullptr);
 }
 

@@ -154,13 +154,15 @@ TEST_F(PlaceholderLevelsTest, TheResultShowsTheAccuracyAndTheRewardFromMaxReward
     EXPECT_EQ(h.stepEvaluate->textReward->text, "+262 COINS");
 }
 
-TEST_F(PlaceholderLevelsTest, ALevelStartedWithoutItsDataIsReportedAndStillPlays) {
+// The game flow never starts a mode whose levels didn't load, so a level without its data is a
+// wiring fault: a debug build stops, a release build plays the steps without it.
+TEST_F(PlaceholderLevelsTest, ALevelStartedWithoutItsDataIsAWiringFault) {
     auto& h = *world.Instantiate(MakeWoodLaserLevelHandlerTemplate()).GetComponent<WoodLaserLevelHandler>();
-    int errors = Log::Count(LogLevel::Error);
-    Wire(h, [&] { h.maxReward = 300; });  // an empty level list gave no level
-    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
+    EXPECT_DEBUG_DEATH(Wire(h, [&] { h.maxReward = 300; }), "starts without its levelProperty");
+#ifdef NDEBUG
     EXPECT_EQ(PlayToTheEnd(), (std::vector<std::string>{"DONE", "DONE", "NEXT"}));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
+#endif
 }
 
 TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
