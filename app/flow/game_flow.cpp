@@ -17,6 +17,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/wiring.h"
@@ -125,7 +126,14 @@ void GameFlow::Awake() {
     }
     if (loadingView) {
         loadingView->OpenAsStartLoading();
-        loadingView->OnClose = [this] { OnCoverClosed(); };
+        // Nothing of the workshop shows behind the start-up cover: drawing it would only make the
+        // first frame wait for its shaders. It is drawn again the moment the cover lifts.
+        uint32_t sees = cameraGame ? cameraGame->cullingMask : 0;
+        if (cameraGame) cameraGame->cullingMask = 0;
+        loadingView->OnClose = [this, sees] {
+            if (cameraGame && cameraGame->cullingMask == 0) cameraGame->cullingMask = sees;
+            OnCoverClosed();
+        };
     }
     ads.OnRewardedAdsNotReadyCauseLoading.Add([] { GameUtils::ShowNoti("LOADING REWARDED VIDEO"); });
     ads.OnRewardedAdsNotReadyCauseNoInternet.Add([] { GameUtils::ShowNoti("CHECK YOUR INTERNET"); });

@@ -95,6 +95,20 @@ TEST_F(GameFlowTest, TheMenuCameraSwaysAndStandsBackOnATallPhone) {
     EXPECT_LE(std::max(std::abs(*lo), std::abs(*hi)), 1.0f + 1e-3f) << "by a degree at most";
 }
 
+// The start-up cover hides the workshop: it isn't drawn (nor its shaders made) until the cover lifts.
+TEST_F(GameFlowTest, TheWorkshopIsDrawnOnceTheStartUpCoverLifts) {
+    MainSceneOptions options;
+    options.assetsDir = WOODSHOP_ASSETS_DIR;
+    world.RegisterScene(kMainScene, [options](World& w) { BuildMainScene(w, options); });
+    world.LoadScene(kMainScene);
+    Frame();
+    flow = world.FindObjectOfType<GameFlow>();
+    ASSERT_TRUE(flow && flow->cameraGame);
+    EXPECT_EQ(flow->cameraGame->cullingMask, 0u);
+    for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
+    EXPECT_EQ(flow->cameraGame->cullingMask, ~0u);
+}
+
 // A mode whose data didn't load is never sold nor started, and a tap on it says why.
 TEST_F(GameFlowTest, AModeWithoutItsDataIsShownUnavailableAndNeverSold) {
     profile().money = 2500;
