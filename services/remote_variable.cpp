@@ -1,6 +1,8 @@
 #include "services/remote_variable.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "engine/log.h"
@@ -63,7 +65,14 @@ void TypedVariable<V, kType>::Reflect(const ConfigValue& value) {
             return;
         }
     } else if constexpr (std::is_same_v<V, float>) {
-        if (auto* d = std::get_if<double>(&value)) return void(Value = static_cast<float>(*d));
+        if (auto* d = std::get_if<double>(&value)) {
+            // A float can't hold it (or it is no number at all): keep the value the game has.
+            if (std::isfinite(*d) && std::abs(*d) <= std::numeric_limits<float>::max())
+                return void(Value = static_cast<float>(*d));
+            Log::Warning("RemoteConfig - " + Key + ": the service's " + std::to_string(*d) +
+                         " doesn't fit a float; keeping " + ValueText());
+            return;
+        }
         if (auto* i = std::get_if<int64_t>(&value)) return void(Value = static_cast<float>(*i));
     } else {
         if (auto* s = std::get_if<std::string>(&value)) return void(Value = *s);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +94,31 @@ TEST_F(LocalRemoteConfigTest, TheFileIsTheServerAndBadPartsAreIgnoredWithALine) 
     }
 }
 
+// A run of its own on a remote configuration file: the lines it logged that say a value changed
+// on its way in. `check` looks at the values while the run's manager still holds them.
+std::vector<std::string> FetchAndCollectCuts(const char* file, const std::function<void()>& check) {
+    ManualClock runClock;
+    World runWorld(&runClock);
+    TempFolder runFolder;
+    DataFolder runData(runFolder.path);
+    Preferences runPrefs(runFolder.path);
+    EXPECT_TRUE(runData.WriteAtomic(LocalRemoteConfig::kFileName, file));
+    auto& remote = R::Instance(runWorld);
+    remote.SetPreferences(runPrefs);
+    remote.SetBackend(std::make_unique<LocalRemoteConfig>(remote, &runData));
+    LogCapture log;
+    remote.Initialize();
+    for (int i = 0; i < 20; ++i) {
+        runClock.Advance(0.05);
+        runWorld.Tick();
+    }
+    check();
+    std::vector<std::string> cuts;
+    for (const std::string& line : log.Lines())
+        if (line.find("doesn't fit") != std::string::npos) cuts.push_back(line);
+    return cuts;
+}
+
 TEST_F(LocalRemoteConfigTest, AWholeNumberPast32BitsIsCutAndSaidSo) {
     struct Case {
         const char* file;
@@ -113,28 +140,22 @@ TEST_F(LocalRemoteConfigTest, AWholeNumberPast32BitsIsCutAndSaidSo) {
             Case{R"({"sessionShowInterOnStartLevel": 5})", 5, ""},
         }) {
         SCOPED_TRACE(c.file);
-        ManualClock runClock;
-        World runWorld(&runClock);
-        TempFolder runFolder;
-        DataFolder runData(runFolder.path);
-        Preferences runPrefs(runFolder.path);
-        ASSERT_TRUE(runData.WriteAtomic(LocalRemoteConfig::kFileName, c.file));
-        auto& remote = R::Instance(runWorld);
-        remote.SetPreferences(runPrefs);
-        remote.SetBackend(std::make_unique<LocalRemoteConfig>(remote, &runData));
-        LogCapture log;
-        remote.Initialize();
-        for (int i = 0; i < 20; ++i) {
-            runClock.Advance(0.05);
-            runWorld.Tick();
-        }
-        EXPECT_EQ(R::sessionShowInterOnStartLevel.Value, c.cut);
-        std::vector<std::string> cuts;
-        for (const std::string& line : log.Lines())
-            if (line.find("doesn't fit") != std::string::npos) cuts.push_back(line);
+        std::vector<std::string> cuts =
+            FetchAndCollectCuts(c.file, [&] { EXPECT_EQ(R::sessionShowInterOnStartLevel.Value, c.cut); });
         EXPECT_EQ(cuts, std::string(c.warning).empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{c.warning});
     }
+}
+
+// A number no float can hold would be undefined as a float: the game keeps the value it has.
+TEST_F(LocalRemoteConfigTest, ANumberPastAFloatKeepsTheValueAndSaysSo) {
+    std::vector<std::string> cuts =
+        FetchAndCollectCuts(R"({"interstitialAd_Interval": 1e300, "collapsibleBannerAd_Interval": 12})", [] {
+            EXPECT_FLOAT_EQ(R::interstitialAd_Interval.Value, 25);
+            EXPECT_FLOAT_EQ(R::collapsibleBannerAd_Interval.Value, 12) << "the file was read";
+        });
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_NE(cuts[0].find("interstitialAd_Interval"), std::string::npos) << cuts[0];
 }
 
 TEST_F(LocalRemoteConfigTest, AnswersOnALaterFrameAfterItsLatency) {
