@@ -3,22 +3,12 @@
 
 #include <vector>
 
+#include "bench/beaded_profile.h"
 #include "geometry/polygon/clipper_extension.h"
 #include "woodturning/profile/wood_profile.h"
 
 namespace ws {
 namespace {
-
-// As the cut pipeline's log: `count` beads 0.06 deep along a blank 9 long of radius 3.5.
-ClipperLib::Path BeadedProfile(int count) {
-    std::vector<Vector2> points = {{-4.5f, 0}};
-    for (int i = 0; i < count; ++i) {
-        float x = -4.5f + 9.0f * static_cast<float>(i) / static_cast<float>(count - 1);
-        points.push_back({x, -3.2f + (i % 2 ? 0.03f : -0.03f)});
-    }
-    points.push_back({4.5f, 0});
-    return ClipperExtension::ToPolygon(points, false, false);
-}
 
 // One chisel contact: the windowed clip, the kept piece, the thinning and smoothing of the edge.
 void BM_ProfileClip(benchmark::State& state) {

@@ -305,10 +305,8 @@ void GameFlow::TryToPlay(GameMode& mode) {
             AudioUtils::PlayUnlockCoin();
             RefreshModeButtons();
         } else if (mode.tryPlacement && buttonTryIt && buttonTryIt->IsShowing()) {
-            AdsManager::Instance(world()).ShowRewardAds(mode.tryPlacement, [this, &mode] {
-                auto level = mode.levels.GetLevelAtIndex(Profile().*mode.levelCounter - 1);
-                if (level) PlayWithLoading([this, &mode, level] { StartLevel(mode, {level, nullptr}); }, {});
-            });
+            AdsManager::Instance(world()).ShowRewardAds(mode.tryPlacement,
+                                                        [this, &mode] { PlayLevel(mode); });
         } else {
             GameUtils::ShowNoti("NOT ENOUGH COINS");
         }
@@ -317,12 +315,14 @@ void GameFlow::TryToPlay(GameMode& mode) {
     PlayNextLevel(mode);
 }
 
+void GameFlow::PlayLevel(GameMode& mode) {
+    auto level = mode.levels.GetLevelAtIndex(Profile().*mode.levelCounter - 1);
+    if (!level) return;  // the collection said why
+    PlayWithLoading([this, &mode, level] { StartLevel(mode, {level, nullptr}); }, {});
+}
+
 void GameFlow::PlayNextLevel(GameMode& mode) {
-    auto play = [this, &mode] {
-        auto level = mode.levels.GetLevelAtIndex(Profile().*mode.levelCounter - 1);
-        if (!level) return;  // the collection said why
-        PlayWithLoading([this, &mode, level] { StartLevel(mode, {level, nullptr}); }, {});
-    };
+    auto play = [this, &mode] { PlayLevel(mode); };
     AdsManager& ads = AdsManager::Instance(world());
     if (!InterstitialBeforeLevel() || !mode.startPlacement)
         play();

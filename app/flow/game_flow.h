@@ -23,7 +23,6 @@ namespace ws {
 
 class AudioVariantGroup;
 class Button;
-class ButtonSelectMode;
 class ButtonTryIt;
 class ButtonVibration;
 class Camera;
@@ -116,8 +115,10 @@ protected:
 private:
     // The shapes of the three modes' start and clear, kept in one place.
     void TryToPlayMode(std::string_view id);
-    // The mode's next level (its offers' job for the lathe) behind the interstitial and the fade.
+    // The mode's next level behind the interstitial (from the remote session count on), then the fade.
     void PlayNextLevel(GameMode& mode);
+    // The mode's next level behind the fade alone.
+    void PlayLevel(GameMode& mode);
     void PlayWithLoading(std::function<void()> startLevel, std::function<void()> onTransition);
     void StartLevel(GameMode& mode, const LevelChoice& choice);
     void ClearLevel(GameMode& mode);

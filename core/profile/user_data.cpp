@@ -36,9 +36,8 @@ void KeepUnreadableDocument(Preferences& prefs, const std::string& text, const s
                "); it is kept under '" + key + "' and a fresh profile starts");
 }
 
-// The stored profile as a document, or why it isn't one. Quiet: the caller says what happens.
-std::optional<nlohmann::json> ProfileDocument(const nlohmann::ordered_json& stored, std::string& why) {
-    std::string text = stored.is_string() ? stored.get<std::string>() : stored.dump();
+// The stored profile's text as a document, or why it isn't one. Quiet: the caller says what happens.
+std::optional<nlohmann::json> ProfileDocument(const std::string& text, std::string& why) {
     if (why = JsonShapeError(text); !why.empty()) return std::nullopt;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
@@ -60,12 +59,12 @@ bool UserData::Load(bool forceReload) {
     // there is a profile we can't read, and is kept before a fresh one replaces it.
     const nlohmann::ordered_json stored = prefs.GetValue(kPreferenceKey);
     if (!stored.is_discarded()) {
+        const std::string text = stored.is_string() ? stored.get<std::string>() : stored.dump();
         std::string why;
-        if (auto doc = ProfileDocument(stored, why))
+        if (auto doc = ProfileDocument(text, why))
             loaded = std::make_unique<UserData>(FromJson(*doc));
         else
-            KeepUnreadableDocument(prefs, stored.is_string() ? stored.get<std::string>() : stored.dump(),
-                                   why);
+            KeepUnreadableDocument(prefs, text, why);
     }
     if (!loaded) loaded = std::make_unique<UserData>();
     loaded->ClampCounters();

@@ -34,10 +34,6 @@ public:
     // Begin, the screen is the window itself (screenshots see the whole window).
     void Composite();
 
-    // A point in window pixels as the game's screen sees it.
-    Vector2 ToGame(Vector2 windowPoint) const { return windowPoint - rect_.min(); }
-    bool Contains(Vector2 windowPoint) const { return rect_.Contains(windowPoint); }
-    const Rect& rect() const { return rect_; }
     // Frees the surface; needs the context it was made in.
     void Reset();
 
