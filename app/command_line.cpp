@@ -105,6 +105,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->excludes(demoOpt);
     cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
         ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
+    cli.add_option("--step-shots", o.stepShots,
+                   "With --autoplay: write DIR/LEVEL_STEP.png as each step is finished");
     cli.add_option("--levels", o.levels, "How many levels --autoplay plays (default 1)")
         ->check(WholeNumberFrom(1, "a whole number of levels"));
     int coins = 0;

@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     scene.autoplayLevels = o.levels;
     scene.report = &app.stats().extra;
     scene.quit = [&app] { app.Quit(); };
+    scene.stepShots = o.stepShots;
+    scene.screenshot = [&app](std::string path) { app.RequestScreenshot(std::move(path)); };
     world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
     world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);

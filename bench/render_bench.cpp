@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/platform/gl_window.h"
+#include "bench/bench_gl.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -14,11 +14,6 @@
 
 namespace ws {
 namespace {
-
-GLWindow* BenchWindow() {
-    static std::unique_ptr<GLWindow> window = GLWindow::CreateForTests(64, 64);
-    return window.get();
-}
 
 // A grid of about `vertices` vertices with everything a lathe mesh carries.
 Mesh MakeGrid(int vertices) {

@@ -25,7 +25,13 @@ void AvoidSafeArea::Start() {
     }
     Canvas* canvas = rectTransformCanvas ? rectTransformCanvas->gameObject().GetComponent<Canvas>() : nullptr;
     const float canvasHeight = canvas ? canvas->canvasSize().y : 0;
-    const float lost = GetUnsafeAreaRatio(world().input().screenSize) * canvasHeight;
+    const Vector2 screen = world().input().screenSize;
+    if (fromBottom) {
+        const float lost = screen.y > 0 ? SafeArea::For(screen).y / screen.y * canvasHeight : 0;
+        if (updatePosition) rectTransformTarget->anchoredPosition.y += lost * positionRatio;
+        return;
+    }
+    const float lost = GetUnsafeAreaRatio(screen) * canvasHeight;
     if (updateSize) rectTransformTarget->sizeDelta.y += lost * sizeRatio;
     if (updatePosition) rectTransformTarget->anchoredPosition.y -= lost * positionRatio;
 }

@@ -16,6 +16,8 @@ public:
     float sizeRatio = 1;
     bool updatePosition = false;
     float positionRatio = 1;
+    // A row along the bottom edge moves up, clear of the home bar, instead of down from a notch.
+    bool fromBottom = false;
 
     // The share of the screen's height above the safe area, worked out once and kept.
     static float GetUnsafeAreaRatio(Vector2 screen);

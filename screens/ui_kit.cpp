@@ -164,6 +164,19 @@ RectTransform& MakeTopRow(World& world, Transform* canvasRoot, const std::string
     return row;
 }
 
+RectTransform& MakeBottomRow(World& world, Transform* canvasRoot, const std::string& name, float fromBottom) {
+    RectTransform& row = RectTransform::Of(CreateUIObject(world, name, canvasRoot));
+    row.anchorMin = row.anchorMax = Vector2(0.5f, 0);
+    row.pivot = Vector2(0.5f, 0.5f);
+    row.anchoredPosition = Vector2(0, fromBottom);
+    row.sizeDelta = Vector2(0);
+    AvoidSafeArea& avoid = row.gameObject().AddComponent<AvoidSafeArea>();
+    avoid.updateSize = false;
+    avoid.updatePosition = true;
+    avoid.fromBottom = true;
+    return row;
+}
+
 RectTransform& MakeRect(World& world, Transform* parent, const std::string& name, Vector2 center,
                         Vector2 size) {
     RectTransform& rt = RectTransform::Of(CreateUIObject(world, name, parent));

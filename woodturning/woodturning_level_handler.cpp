@@ -9,13 +9,22 @@
 #include "services/ads_manager.h"
 #include "services/ads_manager_ext.h"
 #include "services/remote_config_manager.h"
-#include "woodturning/level/cut_panel.h"
+#include "woodturning/decal/decal_step_template.h"
+#include "woodturning/decal/woodturning_decal_paint_step.h"
 #include "woodturning/level/lathe_camera.h"
 #include "woodturning/level/lathe_set.h"
+#include "woodturning/level/step_panel.h"
 #include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/level/woodturning_scene.h"
 #include "woodturning/level/woodturning_skin_customization.h"
+#include "woodturning/pattern/pattern_step_template.h"
+#include "woodturning/pattern/woodturning_pattern_paint_step.h"
 #include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/sponge/sponge.h"
+#include "woodturning/sponge/sponge_step_template.h"
+#include "woodturning/sponge/woodturning_sponge_step.h"
+#include "woodturning/spray/spray_step_template.h"
+#include "woodturning/spray/woodturning_spray_paint_step.h"
 
 namespace ws {
 
@@ -23,6 +32,7 @@ std::shared_ptr<RenderTexture> WoodturningLevelHandler::CreateRenderTexture(int 
     auto rt = RenderTexture::GetTemporary(size, size, 16, TextureFormat::RGBA8);
     rt->wrapMode = WrapMode::Repeat;
     rt->glId();  // made now, not at its first draw
+    ClearRenderTexture(rt);
     return rt;
 }
 
@@ -55,30 +65,27 @@ void WoodturningLevelHandler::Initiate() {
          [cut = stepCut] {
              if (cut && !cut->isCompleted) cut->ResetState();
          }},
-        {stepSponge,
-         "stepSponge",
-         true,
-         gate(RC::minLevelSpongeShowAd, AP::Placement_WoodturningSpongeDone, AP::Placement_NextStep),
-         false,
+        {stepSponge, "stepSponge", true,
+         gate(RC::minLevelSpongeShowAd, AP::Placement_WoodturningSpongeDone, AP::Placement_NextStep), false,
          true,
          gate(RC::minLevelSpongeResetShowAd, AP::Placement_WoodturningSpongeReset, AP::Placement_ResetStep),
-         {}},
-        {stepSpray,
-         "stepSpray",
-         true,
-         gate(RC::minLevelColorShowAd, AP::Placement_WoodturningSprayDone, AP::Placement_NextStep),
-         false,
+         [sponge = stepSponge] {
+             if (sponge && !sponge->isCompleted) sponge->ResetState();
+         }},
+        {stepSpray, "stepSpray", true,
+         gate(RC::minLevelColorShowAd, AP::Placement_WoodturningSprayDone, AP::Placement_NextStep), false,
          true,
          gate(RC::minLevelColorResetShowAd, AP::Placement_WoodturningSprayReset, AP::Placement_ResetStep),
-         {}},
-        {stepPattern,
-         "stepPattern",
-         true,
-         gate(RC::minLevelPatternShowAd, AP::Placement_WoodturningPatternDone, AP::Placement_NextStep),
-         false,
+         [spray = stepSpray] {
+             if (spray && !spray->isCompleted) spray->ResetState();
+         }},
+        {stepPattern, "stepPattern", true,
+         gate(RC::minLevelPatternShowAd, AP::Placement_WoodturningPatternDone, AP::Placement_NextStep), false,
          true,
          gate(RC::minLevelPatternResetShowAd, AP::Placement_WoodturningPatternReset, AP::Placement_ResetStep),
-         {}},
+         [pattern = stepPattern] {
+             if (pattern) pattern->ResetState();
+         }},
         {stepDecal,
          "stepDecal",
          true,
@@ -86,23 +93,28 @@ void WoodturningLevelHandler::Initiate() {
          true,
          true,
          gate(RC::minLevelDecalResetShowAd, AP::Placement_WoodturningDecalReset, AP::Placement_ResetStep),
-         {}},
+         [decal = stepDecal] {
+             if (decal) decal->ResetState();
+         }},
         {stepEvaluate, "stepEvaluate", false, {}, false, false, {}, {}},
     });
     targetPaintTexture = CreateRenderTexture(kPaintTextureSize);
     renderPassTempTexture = CreateRenderTexture(kPaintTextureSize);
     targetCachedTexture = CreateRenderTexture(kPaintTextureSize);
-    // The painting steps take the three textures here once they exist; the stand-ins paint nothing.
-    for (PlaceholderStep* step : {stepSponge, stepSpray, stepPattern, stepDecal})
-        if (step) step->onDone = [this] { NextState(); };
+    if (stepSpray) stepSpray->SetTexture(targetPaintTexture, renderPassTempTexture, targetCachedTexture);
+    if (stepPattern) stepPattern->SetTexture(targetPaintTexture, renderPassTempTexture, targetCachedTexture);
+    if (stepDecal) stepDecal->SetTexture(targetPaintTexture, renderPassTempTexture, targetCachedTexture);
     if (stepEvaluate) stepEvaluate->OnNext = [this] { NextLevel(); };
 
     // The chisel measures its reach on screen when it is made, so the camera stands first.
     Camera* camera = stepCut && stepCut->mainCamera ? stepCut->mainCamera : Camera::main(world());
     if (stepCut) stepCut->mainCamera = camera;
+    if (stepSponge && stepSponge->sponge) stepSponge->sponge->camera = camera;
+    if (stepSpray) stepSpray->cameraGame = camera;
+    if (stepDecal) stepDecal->camera = camera;
     if (camera && latheCamera) latheCamera->Apply(*camera);
     if (customization) {
-        customization->paintTexture = targetPaintTexture;
+        customization->SetPaintTexture(targetPaintTexture);
         customization->UpdateSkin();
     }
     InitializeSteps();
@@ -112,9 +124,7 @@ void WoodturningLevelHandler::StartLevel() {
     if (!indicatedPattern) ReportMissingLevelData("indicatedPattern");
     const std::string target = indicatedPattern ? indicatedPattern->name : "";
     if (stepCut) stepCut->patternConstructorPrefab = indicatedPattern;
-    for (PlaceholderStep* step :
-         {stepSponge, stepSpray, stepPattern, stepDecal, static_cast<PlaceholderStep*>(stepEvaluate)})
-        if (step) step->SetLevelName(target);
+    if (stepEvaluate) stepEvaluate->SetLevelName(target);
     if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
     StartSteps();
     BeginFirstStep();
@@ -132,6 +142,8 @@ void WoodturningLevelHandler::Release() {
         ReleaseRenderTexture(*rt);
         rt->reset();
     }
+    // The log's material would otherwise keep drawing a texture that is back in the pool.
+    if (customization) customization->SetPaintTexture(nullptr);
     if (latheCamera) latheCamera->Restore();
     ReleaseSteps();
 }
@@ -164,20 +176,24 @@ Template MakeWoodturningLevelHandlerTemplate() {
         cut.materialPatternTop = MakeOutlineMaterial();
         cut.materialPatternTop->SetColor(values.projectionOutlineColor);
         WoodturningLevelHandler* self = &handler;
-        CutPanel panel = MakeCutPanel(
-            world, &cut.transform(), [self] { self->NextState(); }, [self] { self->ResetState(); });
+        StepPanel panel = MakeStepPanel(
+            world, &cut.transform(), "Cut Screen", [self] { self->NextState(); },
+            [self] { self->ResetState(); });
         cut.gameObjectUI = &panel.canvas->gameObject();
         handler.stepCut = &cut;
         handler.canvases.push_back(panel.canvas);
 
-        handler.stepSponge = &MakePlaceholderStep(world, root, "stepSponge");
-        handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
-        handler.stepPattern = &MakePlaceholderStep(world, root, "stepPattern");
-        handler.stepDecal = &MakePlaceholderStep(world, root, "stepDecal");
+        auto next = [self] { self->NextState(); };
+        auto reset = [self] { self->ResetState(); };
+        handler.stepSponge = &MakeSpongeStep(world, root, set, next, reset);
+        handler.stepSpray = &MakeSprayStep(world, root, set, next, reset);
+        handler.stepPattern = &MakePatternStep(world, root, set, next, reset);
+        handler.stepDecal = &MakeDecalStep(world, root, set, next, reset);
         handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        for (PlaceholderStep* s : {handler.stepSponge, handler.stepSpray, handler.stepPattern,
-                                   handler.stepDecal, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
-            handler.canvases.push_back(s->canvas);
+        handler.canvases.push_back(handler.stepEvaluate->canvas);
+        for (GameObject* ui : {handler.stepSponge->gameObjectUI, handler.stepSpray->gameObjectUI,
+                               handler.stepPattern->gameObjectUI, handler.stepDecal->gameObjectUI})
+            handler.canvases.push_back(ui->GetComponent<Canvas>());
 
         auto& skins = go.AddComponent<WoodturningSkinCustomization>();
         skins.cutStep = &cut;

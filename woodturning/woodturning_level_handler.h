@@ -1,8 +1,8 @@
 #pragma once
 // A lathe level: cut, sand, spray, pattern, decal, then the evaluation. The handler owns the three
 // paint textures the painting steps share, puts the player's skins on the set and gives each
-// step's next and reset their gates in its step table. The steps after the cut are stand-in
-// screens until their tools exist; their DONE goes through NextState too.
+// step's next and reset their gates in its step table. The evaluation is a stand-in screen until
+// the piece can be judged; its NEXT leaves the level.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -13,10 +13,13 @@ namespace ws {
 
 class LatheCamera;
 class PlaceholderEvaluateStep;
-class PlaceholderStep;
 class RenderTexture;
 class WoodShapeController;
 class WoodturningCutStep;
+class WoodturningDecalPaintStep;
+class WoodturningPatternPaintStep;
+class WoodturningSpongeStep;
+class WoodturningSprayPaintStep;
 class WoodturningSkinCustomization;
 
 class WoodturningLevelHandler : public LevelHandler {
@@ -28,10 +31,10 @@ public:
     // The target shape; set by the game flow after Initiate and before StartLevel.
     std::shared_ptr<const PatternConstructor> indicatedPattern;
     WoodturningCutStep* stepCut = nullptr;
-    PlaceholderStep* stepSponge = nullptr;
-    PlaceholderStep* stepSpray = nullptr;
-    PlaceholderStep* stepPattern = nullptr;
-    PlaceholderStep* stepDecal = nullptr;
+    WoodturningSpongeStep* stepSponge = nullptr;
+    WoodturningSprayPaintStep* stepSpray = nullptr;
+    WoodturningPatternPaintStep* stepPattern = nullptr;
+    WoodturningDecalPaintStep* stepDecal = nullptr;
     PlaceholderEvaluateStep* stepEvaluate = nullptr;
     WoodturningSkinCustomization* customization = nullptr;
     LatheCamera* latheCamera = nullptr;
@@ -41,8 +44,9 @@ public:
     void ClearLevel() override;
     void Release() override;
 
-    // A pooled size x size colour target with depth, repeating; ClearRenderTexture makes it
-    // transparent black and leaves the active target as it was.
+    // A pooled size x size colour target with depth, repeating, cleared (a pooled texture still
+    // holds whatever its last user drew); ClearRenderTexture makes it transparent black and leaves
+    // the active target as it was.
     static std::shared_ptr<RenderTexture> CreateRenderTexture(int size);
     static void ClearRenderTexture(const std::shared_ptr<RenderTexture>& rt);
     static void ReleaseRenderTexture(const std::shared_ptr<RenderTexture>& rt);

@@ -81,7 +81,13 @@ void AutoplayBot::AtMenu() {
 void AutoplayBot::InLevel() {
     LevelHandler* handler = gameFlow->liveHandler();
     if (driver_ && handler && !driver_->Drive(world(), *handler)) return;
-    // Every step the driver leaves ends on DONE for now, the evaluation on NEXT.
+    // The finished step as the player leaves it, before DONE.
+    if (StepBase* step = handler ? handler->currentStep() : nullptr;
+        step && screenshot && !stepShots.empty() && photographed_ != step->gameObject().name()) {
+        photographed_ = step->gameObject().name();
+        screenshot(stepShots + "/" + std::to_string(played_ + 1) + "_" + photographed_ + ".png");
+    }
+    // Every step the driver leaves ends on DONE, the evaluation on NEXT.
     TapFirst({"Button Done", "Button Next"});
 }
 

@@ -3,9 +3,10 @@
 // buttons (synthetic touches through the input, never calls into game code), follows the game
 // through the flow's level events and writes what it played into the run's report:
 //   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"]}, ...]
-// On the lathe it turns the log towards the target with the chisel before it taps DONE, and the
-// entry names the target ("target": the pattern's id) and how far the cut ended from it
-// ("cutGap": {"mean", "max"}, the radial gap in log units along the target).
+// On the lathe it turns the log towards the target with the chisel, then sands, sprays, patterns
+// and decorates the piece before each DONE, and the entry names the target ("target": the
+// pattern's id), how far the cut ended from it ("cutGap": {"mean", "max"}, the radial gap in log
+// units along the target), how much of the piece took paint ("paint") and the decals ("decals").
 // It quits once the levels are played, or with a log line saying why when the mode can't be
 // started (carving before day 3, laser without coins and without a rewarded ad). What it knows of
 // a mode (its button, how it opens, how its steps are played) comes from the mode's record.
@@ -38,6 +39,10 @@ public:
     // Where the results go (the run's stats report), and how to end the run.
     nlohmann::json* report = nullptr;
     std::function<void()> quit;
+    // When set, each step is photographed (through `screenshot`) as the bot finishes it, as
+    // stepShots/LEVEL_STEP.png.
+    std::string stepShots;
+    std::function<void(std::string path)> screenshot;
 
     int levelsPlayed() const { return played_; }
 
@@ -58,6 +63,7 @@ private:
     const GameMode* mode_ = nullptr;
     std::unique_ptr<AutoplayDriver> driver_;  // the level's, from the mode's record
     std::vector<std::string> steps_;
+    std::string photographed_;  // the step whose picture is taken
     int played_ = 0;
     int menuTaps_ = 0;
     int wait_ = 0;

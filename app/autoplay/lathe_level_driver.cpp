@@ -17,7 +17,14 @@ void LatheLevelDriver::OnLevelStarted(LevelHandler& handler) {
 
 bool LatheLevelDriver::Drive(World& world, LevelHandler& handler) {
     StepBase* step = handler.currentStep();
-    if (cutDone_ || !step || step->gameObject().name() != "stepCut") return true;
+    if (!step) return true;
+    if (step->gameObject().name() != "stepCut") {
+        auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler);
+        if (!lathe) return true;
+        if (!finish_) finish_ = std::make_unique<LatheFinishDriver>(world);
+        return finish_->Drive(world, *lathe);
+    }
+    if (cutDone_) return true;
     if (!cut_.active() && !cut_.Begin(world)) return false;  // the chisel isn't up yet
     if (cut_.Step(world, world.time().unscaledDeltaTime)) {
         cutDone_ = true;
@@ -35,6 +42,7 @@ bool LatheLevelDriver::Drive(World& world, LevelHandler& handler) {
 void LatheLevelDriver::Report(nlohmann::json& entry) const {
     if (!target_.empty()) entry["target"] = target_;
     if (cutGap_) entry["cutGap"] = {{"mean", cutGap_->mean}, {"max", cutGap_->max}};
+    if (finish_) finish_->Report(entry);
 }
 
 }  // namespace ws

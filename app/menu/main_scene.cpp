@@ -261,6 +261,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
         bot.gameFlow = &flow;
         bot.report = options.report;
         bot.quit = options.quit;
+        bot.stepShots = options.stepShots;
+        bot.screenshot = options.screenshot;
     }
 }
 

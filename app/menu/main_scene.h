@@ -21,6 +21,9 @@ struct MainSceneOptions {
     int autoplayLevels = 1;
     nlohmann::json* report = nullptr;  // the run's stats report, for the bot's results
     std::function<void()> quit;        // ends the run (the bot, when done)
+    // The bot's screenshot of each finished step goes to this folder, through `screenshot`.
+    std::string stepShots;
+    std::function<void(std::string path)> screenshot;
 };
 
 void BuildMainScene(World& world, const MainSceneOptions& options);

@@ -80,14 +80,18 @@ bool AddUnlockedId(std::vector<std::string>& unlockedIds, const std::string& id)
     return true;
 }
 
+bool IsUnlockedAtStart(const std::string& id, const ItemData* item, std::vector<std::string>& unlockedIds,
+                       int level) {
+    if (std::find(unlockedIds.begin(), unlockedIds.end(), id) != unlockedIds.end()) return true;
+    if (!GameUtils::CommonCheckUnlockWithDayOrLevel(item, level)) return false;
+    AddUnlockedId(unlockedIds, id);
+    return true;
+}
+
 bool SetUnlockStateAtStart(ButtonUnlockBase& button, const std::string& id, const ItemData* item,
                            std::vector<std::string>& unlockedIds, int level,
                            const TagUnlockSpawner* spawner) {
-    bool unlocked = std::find(unlockedIds.begin(), unlockedIds.end(), id) != unlockedIds.end();
-    if (!unlocked && GameUtils::CommonCheckUnlockWithDayOrLevel(item, level)) {
-        AddUnlockedId(unlockedIds, id);
-        unlocked = true;
-    }
+    const bool unlocked = IsUnlockedAtStart(id, item, unlockedIds, level);
     if (!unlocked && spawner) button.UpdateUnlockedState(item, *spawner);
     button.SetUnlocked(unlocked);
     return unlocked;

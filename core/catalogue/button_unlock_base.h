@@ -98,6 +98,11 @@ class ButtonSelectWood : public ButtonUnlockBase {};
 // Adds `id` unless the list has it already; whether it did.
 bool AddUnlockedId(std::vector<std::string>& unlockedIds, const std::string& id);
 
+// Whether an item is the player's as a screen starts: `id` is in `unlockedIds`, or the item is
+// free or its day or `level` has come (then the id is recorded).
+bool IsUnlockedAtStart(const std::string& id, const ItemData* item, std::vector<std::string>& unlockedIds,
+                       int level);
+
 // The state of a button as its screen starts, the rule every selection screen follows: unlocked
 // when `id` is in `unlockedIds`; else unlocked, with the id recorded, when the item is free or its
 // day or `level` has come; else locked, with the item's tag when `spawner` is given. The id is

@@ -216,6 +216,10 @@ void App::TakeScreenshots(int frame, bool last) {
         if (img.SavePng(s.path))
             Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + s.path);
     }
+    for (const std::string& path : pendingShots_)
+        if (Graphics::ReadScreenshot(window_->drawableSize()).SavePng(path))
+            Log::Info("Screenshot of frame " + std::to_string(frame) + " written to " + path);
+    pendingShots_.clear();
 }
 
 void App::WriteStats() const {

@@ -43,6 +43,8 @@ public:
     // Runs frames until quit or the frame budget ends; returns the process exit code.
     int Run();
     void Quit() { quitRequested_ = true; }
+    // Writes this frame, as presented, to `path` once it is drawn.
+    void RequestScreenshot(std::string path) { pendingShots_.push_back(std::move(path)); }
 
     World& world() { return *world_; }
     GLWindow& window() { return *window_; }
@@ -76,6 +78,7 @@ private:
     InputScriptPlayer script_;
     InputRecorder recorder_;
     double firstFrameRssMb_ = 0;
+    std::vector<std::string> pendingShots_;
     bool recording_ = false;
     bool quitRequested_ = false;
     bool paused_ = false;

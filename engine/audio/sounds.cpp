@@ -1,6 +1,7 @@
 #include "engine/audio/sounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ws::Sounds {
 
@@ -72,6 +73,25 @@ AudioClipPtr WoodCutLoop(float seconds, uint32_t seed) {
     MakeSeamless(rasp, fade);
     Normalize(rasp, 0.7f);
     return ToClip("wood_cut_loop", std::move(rasp));
+}
+
+AudioClipPtr SpongeScrubLoop(float seconds, uint32_t seed) {
+    const float fade = 0.05f;
+    const float total = std::max(0.25f, seconds) + fade;
+    // The hiss: soft, higher than the blade's rasp, without its grains.
+    Samples hiss = FilteredNoise(total, seed, 1200, 7000);
+    // The strokes: a whole number of them over the loop, so the rhythm loops too.
+    const int strokes = std::max(1, static_cast<int>(std::lround(seconds * 5)));
+    const float stroke = std::max(0.25f, seconds) / static_cast<float>(strokes);
+    for (size_t i = 0; i < hiss.size(); ++i) {
+        const float phase = std::fmod(static_cast<float>(i) / static_cast<float>(Frames(stroke)), 1.0f);
+        hiss[i] *= 0.35f + 0.65f * std::sin(3.14159265f * phase);
+    }
+    // The grain of the wood under the pad, quiet and low.
+    MixInto(hiss, FilteredNoise(total, seed + 11, 250, 900), 0, 0.25f);
+    MakeSeamless(hiss, fade);
+    Normalize(hiss, 0.55f);
+    return ToClip("sponge_scrub_loop", std::move(hiss));
 }
 
 AudioClipPtr MusicLoop(const std::vector<Note>& melody, const std::vector<Note>& bass, float bpm) {

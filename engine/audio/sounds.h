@@ -18,6 +18,9 @@ AudioClipPtr CoinChime();
 // A seamless loop of a blade biting wood: a grainy rasp of tiny noise bursts over a low body.
 // Played looping, with pitch and volume following how fast the tool cuts.
 AudioClipPtr WoodCutLoop(float seconds = 1.2f, uint32_t seed = 3);
+// A seamless loop of a sponge scrubbing turned wood: a soft hiss that swells with each stroke,
+// a few strokes a second, over a faint papery grain.
+AudioClipPtr SpongeScrubLoop(float seconds = 1.0f, uint32_t seed = 5);
 // A seamless loop of a melody (triangle) over a bass line (sine) at `bpm`; the loop lasts as long
 // as the longer of the two.
 AudioClipPtr MusicLoop(const std::vector<Synth::Note>& melody, const std::vector<Synth::Note>& bass,

@@ -21,6 +21,7 @@ struct State {
     std::shared_ptr<RenderTexture> target;
     std::shared_ptr<RenderTexture> screenSurface;
     Rect viewport;
+    std::optional<Rect> scissor;
     GLuint program = 0;
     RenderState applied;
     MaterialPropertyBlock globals;
@@ -67,8 +68,19 @@ bool DepthEnabled(const RenderState& r) {
     return r.depthTest || r.depthWrite;
 }
 
+void ApplyScissor(const State& s) {
+    if (!s.scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(s.scissor->x), static_cast<GLint>(s.scissor->y),
+              static_cast<GLsizei>(s.scissor->width), static_cast<GLsizei>(s.scissor->height));
+}
+
 void ForceRenderState(const RenderState& r) {
     glFrontFace(GL_CW);  // our front faces wind clockwise on screen
+    S().scissor.reset();
     glDisable(GL_SCISSOR_TEST);
     r.blend == BlendMode::Off ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     SetBlendFunc(r.blend);
@@ -205,6 +217,11 @@ std::shared_ptr<Texture2D> whiteTexture() {
     return white;
 }
 
+std::shared_ptr<Texture2D> clearTexture() {
+    static std::shared_ptr<Texture2D> clear = Texture2D::Create(1, 1, Colors::Clear);
+    return clear;
+}
+
 MaterialPropertyBlock& globals() {
     return S().globals;
 }
@@ -262,6 +279,8 @@ void ClearBits(GLbitfield bits, Color color) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(static_cast<GLint>(v.x), static_cast<GLint>(v.y), static_cast<GLsizei>(v.width),
                   static_cast<GLsizei>(v.height));
+    } else if (s.scissor) {
+        glDisable(GL_SCISSOR_TEST);
     }
     if (bits & GL_COLOR_BUFFER_BIT) glClearColor(color.r, color.g, color.b, color.a);
     if ((bits & GL_DEPTH_BUFFER_BIT) && !s.applied.depthWrite) {
@@ -273,7 +292,7 @@ void ClearBits(GLbitfield bits, Color color) {
         s.applied.depthWrite = true;
     }
     glClear(bits);
-    if (partial) glDisable(GL_SCISSOR_TEST);
+    if (partial || s.scissor) ApplyScissor(s);
 }
 }  // namespace
 
@@ -378,6 +397,41 @@ void Blit(std::shared_ptr<Texture> src, std::shared_ptr<RenderTexture> dst, cons
     }
     SetRenderTarget(std::move(previousTarget));
     SetViewport(previousViewport);
+}
+
+void SetScissor(std::optional<Rect> pixels) {
+    if (!SyncEpoch()) return;
+    State& s = S();
+    s.scissor = pixels;
+    ApplyScissor(s);
+}
+
+void CopyTexture(const std::shared_ptr<RenderTexture>& src, const std::shared_ptr<RenderTexture>& dst,
+                 std::optional<Rect> rect) {
+    if (!SyncEpoch() || !src || !dst) return;
+    if (src == dst) return;
+    if (src->width() != dst->width() || src->height() != dst->height()) {
+        Log::Warning("A texture copy between sizes that differ does nothing");
+        return;
+    }
+    const GLuint from = src->framebuffer(), to = dst->framebuffer();
+    if (!from || !to) return;
+    GLint previousRead = 0, previousDraw = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    // Blits obey the scissor; a copy is the whole rect it was asked for.
+    if (S().scissor) glDisable(GL_SCISSOR_TEST);
+    const Rect r = rect ? Clip(*rect, {src->width(), src->height()})
+                        : Rect{0, 0, static_cast<float>(src->width()), static_cast<float>(src->height())};
+    const GLint x0 = static_cast<GLint>(r.x), y0 = static_cast<GLint>(r.y);
+    const GLint x1 = static_cast<GLint>(r.x + r.width), y1 = static_cast<GLint>(r.y + r.height);
+    if (x1 > x0 && y1 > y0)
+        glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (S().scissor) ApplyScissor(S());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previousDraw));
 }
 
 Image ReadPixels(const std::shared_ptr<RenderTexture>& source, const Rect& rect) {

@@ -5,6 +5,7 @@
 //
 // Everything here needs a current GL context; with none, draws do nothing.
 #include <memory>
+#include <optional>
 
 #include "engine/math/math.h"
 #include "engine/render/image.h"
@@ -38,6 +39,15 @@ void ClearDepth();
 // material, a plain copy. The active target and viewport are restored afterwards.
 void Blit(std::shared_ptr<Texture> src, std::shared_ptr<RenderTexture> dst,
           const Material* material = nullptr, int pass = 0);
+
+// Copies the texels of `src` (all of them, or those in `rect`, pixels from the lower left) into the
+// same place of `dst`, unfiltered and byte-equal, through a framebuffer blit, since GLES 3.0 has
+// no image copy. Sizes that differ are refused with a warning; the active target is left as it was.
+void CopyTexture(const std::shared_ptr<RenderTexture>& src, const std::shared_ptr<RenderTexture>& dst,
+                 std::optional<Rect> rect = std::nullopt);
+// Draws land only inside `pixels` of the target until the scissor is cleared with nullopt. Clears
+// and copies ignore it.
+void SetScissor(std::optional<Rect> pixels);
 
 // Draws one submesh now. `pass` -1 draws every pass of the material in order.
 void DrawMesh(const Mesh& mesh, const Matrix4x4& objectToWorld, const Material& material, int pass,
@@ -89,6 +99,8 @@ void InvalidateState();
 
 // A white texel; samplers with no texture read it.
 std::shared_ptr<Texture2D> whiteTexture();
+// A transparent black texel, for overlays that should show nothing.
+std::shared_ptr<Texture2D> clearTexture();
 
 }  // namespace Graphics
 }  // namespace ws

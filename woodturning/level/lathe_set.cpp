@@ -9,6 +9,7 @@
 #include "engine/physics/path_colliders2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
@@ -91,18 +92,21 @@ void BuildLog(World& world, Transform* parent, const WoodturningSceneValues& v, 
     Physics2D& physics = world.Get<Physics2D>();
     GameObject& log = world.CreateGameObject("Log", parent);
     log.layer = physics.LayerToIndex("Wood");
-    auto& wood = log.AddComponent<WoodShapeController>();
-    wood.Configure(v.logWidth, v.logHeight, v.logSegments);
+    auto& shape = log.AddComponent<WoodShapeController>();
+    shape.Configure(v.logWidth, v.logHeight, v.logSegments);
     log.AddComponent<MeshFilter>();
-    set.logRenderer = &log.AddComponent<MeshRenderer>(Paint("lit", Color(0.9f, 0.75f, 0.52f, 1)));
+    // Unpainted until the level hands the log its paint texture.
+    auto wood = Paint("turned_wood", Color(0.9f, 0.75f, 0.52f, 1));
+    wood->SetTexture("_PaintTex", Graphics::clearTexture());
+    set.logRenderer = &log.AddComponent<MeshRenderer>(wood);
     log.AddComponent<TurningMeshBuilder>();
 
     // The outline the chisel feels as wood; switched off by the profile while the log is clear.
     GameObject& bound = world.CreateGameObject("Wood Bound", &log.transform());
     bound.tag = Chisel::kWoodBoundTag;
     bound.layer = log.layer;
-    wood.edgeCollider2D = &bound.AddComponent<ChainCollider2D>();
-    set.wood = &wood;
+    shape.edgeCollider2D = &bound.AddComponent<ChainCollider2D>();
+    set.wood = &shape;
 
     GameObject& border = world.CreateGameObject("Pattern Bound", parent);
     border.tag = Chisel::kPatternBoundTag;

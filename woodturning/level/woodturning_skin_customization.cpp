@@ -4,6 +4,7 @@
 #include "core/profile/user_data.h"
 #include "engine/log.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/world.h"
@@ -47,13 +48,20 @@ void WoodturningSkinCustomization::UpdateLog() {
         // Kept pieces remember the wood they were turned from.
         if (auto* wood = logMeshRenderer->GetComponent<WoodShapeController>())
             wood->skinName = item->SkinId();
-        auto material = std::make_shared<Material>("lit");
+        auto material = std::make_shared<Material>(kTurnedWoodShader);
         material->SetMainTexture(item->mainTexture.Get());
-        material->SetTexture("_PaintTex", paintTexture);
+        material->SetTexture("_PaintTex", paintTexture ? paintTexture : Graphics::clearTexture());
         logMeshRenderer->SetMaterial(material);
     }
     for (ParticleSystem* peel : peelVfxs)
         if (peel) peel->main.startColor = item->peelColor;
+}
+
+void WoodturningSkinCustomization::SetPaintTexture(std::shared_ptr<Texture> texture) {
+    paintTexture = std::move(texture);
+    if (logMeshRenderer && logMeshRenderer->material())
+        logMeshRenderer->material()->SetTexture("_PaintTex",
+                                                paintTexture ? paintTexture : Graphics::clearTexture());
 }
 
 void WoodturningSkinCustomization::UpdateTable() {

@@ -22,6 +22,8 @@ class WoodturningCutStep;
 class WoodturningSkinCustomization : public Component {
 public:
     static constexpr const char* kStartChiselId = "rnd_big";
+    // The log's shader: the wood, lit, with the player's paint over it.
+    static constexpr const char* kTurnedWoodShader = "turned_wood";
 
     WoodturningCutStep* cutStep = nullptr;
     MeshRenderer* logMeshRenderer = nullptr;
@@ -30,6 +32,10 @@ public:
     LatheSkinController* latheSkinController = nullptr;
     // The painting shown on the log; each new log material carries it as "_PaintTex".
     std::shared_ptr<Texture> paintTexture;
+
+    // The paint the log shows from now on, on its current material too; null shows none (a
+    // transparent texture, never one handed back to the pool).
+    void SetPaintTexture(std::shared_ptr<Texture> texture);
 
     // The start chisel, the log, the table and the lathe of the profile.
     void UpdateSkin();

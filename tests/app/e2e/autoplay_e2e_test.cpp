@@ -84,6 +84,9 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
             // 1.5 off a vase on average.
             ASSERT_TRUE(level.contains("cutGap")) << level.dump();
             EXPECT_LT(level["cutGap"]["mean"].get<float>(), 0.3f) << level.dump();
+            // Sprayed over, read back from the paint, and three decals tapped on.
+            EXPECT_GT(level.value("paint", 0.0f), 0.6f) << level.dump();
+            EXPECT_EQ(level.value("decals", 0), 3) << level.dump();
         }
         ASSERT_TRUE(run.profile.is_object());
         EXPECT_EQ(run.profile[c.levelMember], 2);
@@ -117,7 +120,8 @@ TEST(AutoplayEndToEndTest, RecordedTouchesPlayALevelOfEachMode) {
         std::vector<std::string> args = {"--seed", "1", "--input-script",
                                          std::string(WOODSHOP_TEST_DATA_DIR) + "/input_scripts/" + c.script};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
-        GameRun run = Play(data, args, 3200);  // the woodturning script's cut takes most of it
+        GameRun run =
+            Play(data, args, 4000);  // the woodturning script (cut, sanding, paint) takes most of it
         ASSERT_EQ(run.exitCode, 0);
         ASSERT_TRUE(run.profile.is_object());
         EXPECT_EQ(run.profile[c.levelMember], 2);

@@ -91,7 +91,7 @@ TEST_F(WoodturningCutStepTest, BeginShowsTheTargetAndItsProtectedBorder) {
     EXPECT_EQ(world.FindObjectOfType<TargetOutline>(true), nullptr) << "the target instances are gone";
 }
 
-TEST_F(WoodturningCutStepTest, TheLogSpinsAboutTheAxisOnlyWhileTheStepRuns) {
+TEST_F(WoodturningCutStepTest, TheLogSpinsAboutTheAxisAtTheCutSpeedOnlyWhileTheStepRuns) {
     Start();
     Transform& log = cut().woodShapeController->transform();
     const float dt = 1.0f / 60;
@@ -109,10 +109,10 @@ TEST_F(WoodturningCutStepTest, TheLogSpinsAboutTheAxisOnlyWhileTheStepRuns) {
     }
     handler->NextState();
     Frame(dt);
-    Quaternion stopped = log.localRotation();
+    // The sanding step turns the log on at its own, slower speed: the cut step's turn is gone.
+    Quaternion before = log.localRotation();
     Frame(dt);
-    Frame(dt);
-    EXPECT_LT(glm::degrees(glm::angle(log.localRotation() * glm::inverse(stopped))), 1e-3f);
+    EXPECT_NEAR(glm::degrees(glm::angle(log.localRotation() * glm::inverse(before))), 1200 * dt, 0.05f);
 }
 
 TEST_F(WoodturningCutStepTest, TheStartChiselParksAndTheSameChiselIsNotRespawned) {

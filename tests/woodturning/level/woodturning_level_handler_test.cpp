@@ -14,8 +14,12 @@
 #include "tests/services/scripted_ad_network.h"
 #include "tests/services/service_fixture.h"
 #include "tests/woodturning/level/lathe_level_fixture.h"
+#include "woodturning/decal/woodturning_decal_paint_step.h"
 #include "woodturning/level/woodturning_cut_step.h"
+#include "woodturning/pattern/woodturning_pattern_paint_step.h"
 #include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/sponge/woodturning_sponge_step.h"
+#include "woodturning/spray/woodturning_spray_paint_step.h"
 
 namespace ws {
 namespace {
@@ -61,7 +65,7 @@ TEST_F(WoodturningLevelHandlerTest, DecalDoneTwiceInOneFrameJudgesThePieceOnce) 
         h.NextState();
     }
     Frame();
-    ASSERT_EQ(h.currentStep(), h.stepDecal);
+    ASSERT_EQ(h.currentStep(), static_cast<StepBase*>(h.stepDecal));
     h.NextState();
     h.NextState();
     Frame();
@@ -76,20 +80,23 @@ TEST_F(WoodturningLevelHandlerTest, ADoubleTapOnDoneEndsOneStep) {
     Frame();
     h.NextState();
     RunFor(1);
-    ASSERT_EQ(h.currentStep(), h.stepSponge);
-    auto corners = RectTransform::Of(h.stepSponge->buttonDone->gameObject()).GetWorldCorners();
+    ASSERT_EQ(h.currentStep(), static_cast<StepBase*>(h.stepSponge));
+    Transform* button = h.stepSponge->gameObjectUI->transform().Find("Top Row/Button Done");
+    ASSERT_NE(button, nullptr);
+    auto corners = RectTransform::Of(button->gameObject()).GetWorldCorners();
     const Vector2 done = Vector2(corners[0] + corners[2]) * 0.5f;
     // Two taps 50 ms apart, each a frame down and a frame up.
     Tap(done);
     Frame();
     Tap(done);
     RunFor(1);
-    EXPECT_EQ(h.currentStep(), h.stepSpray);
+    EXPECT_EQ(h.currentStep(), static_cast<StepBase*>(h.stepSpray));
     EXPECT_EQ(Count("End stepSponge"), 1);
     EXPECT_EQ(Count("End stepSpray"), 0);
-    Tap(done);  // a deliberate tap later still works
+    RunFor(0.5);  // the spray screen comes up once the piece has stood up
+    Tap(done);    // a deliberate tap later still works
     Frame();
-    EXPECT_EQ(h.currentStep(), h.stepPattern);
+    EXPECT_EQ(h.currentStep(), static_cast<StepBase*>(h.stepPattern));
 }
 
 TEST_F(WoodturningLevelHandlerTest, PaintTexturesAreTakenFromThePoolAndGivenBackOnce) {

@@ -1,0 +1,152 @@
+// The stamp that paints a turned piece in its texture space: where a brush lands, that the rest of
+// the paint stays byte for byte, that the image is cut at the screen's edge and not squeezed, and
+// that only surfaces facing the brush take paint.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/graphics.h"
+#include "tests/engine/render/render_test_util.h"
+#include "tests/woodturning/painting/paint_fixture.h"
+#include "woodturning/painting/uv_space_painter.h"
+
+namespace ws {
+namespace {
+
+using testing::Near;
+
+struct UVSpacePainterTest : PaintFixture {
+    UVSpacePainter painter;
+    void SetUp() override {
+        PaintFixture::SetUp();
+        if (IsSkipped()) return;
+        painter.textures = textures;
+    }
+    // The texel's centre as a fraction of the texture.
+    static float Centre(int i) { return (i + 0.5f) / kSize; }
+};
+
+TEST(ScreenBrushTest, TheBrushSquareKeepsItsSizeAndOnlyTheClampIsCutAtTheScreensEdge) {
+    struct Case {
+        const char* name;
+        Vector2 pointer;
+        Vector4 rect, clamp;
+    };
+    const Case cases[] = {
+        {"inside", {50, 40}, {0.4f, 0.3f, 0.2f, 0.2f}, {0.4f, 0.3f, 0.6f, 0.5f}},
+        {"past the left and bottom", {5, 0}, {-0.05f, -0.1f, 0.2f, 0.2f}, {0, 0, 0.15f, 0.1f}},
+        {"past the right and top", {100, 95}, {0.9f, 0.85f, 0.2f, 0.2f}, {0.9f, 0.85f, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        auto brush = UVSpacePainter::ScreenBrush(c.pointer, 20, {100, 100});
+        ASSERT_TRUE(brush) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(brush->rect[i], c.rect[i], 1e-6f) << c.name << " rect " << i;
+            EXPECT_NEAR(brush->clamp[i], c.clamp[i], 1e-6f) << c.name << " clamp " << i;
+        }
+    }
+    EXPECT_FALSE(UVSpacePainter::ScreenBrush({50, 50}, 0, {100, 100})) << "a brush of no size is refused";
+    EXPECT_FALSE(UVSpacePainter::ScreenBrush({50, 50}, 20, {0, 100})) << "so is a screen of none";
+}
+
+TEST_F(UVSpacePainterTest, AScreenStampPaintsInsideItsClampAndLeavesEveryOtherTexelByteEqual) {
+    FillWithNoise(textures.mainTexture);
+    const Image before = Read(textures.mainTexture);
+    const Color red(1, 0, 0, 1);
+    ASSERT_TRUE(painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {64, 40}, 32, {kSize, kSize},
+                                         Solid(Colors::White), red));
+    const Image after = Read(textures.mainTexture);
+    const Vector4 clamp(0.375f, 0.1875f, 0.625f, 0.4375f);
+    int painted = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = Centre(x), v = Centre(y);
+            const bool inside = u > clamp.x && u < clamp.z && v > clamp.y && v < clamp.w;
+            const bool outside = u < clamp.x - 1.0f / kSize || u > clamp.z + 1.0f / kSize ||
+                                 v < clamp.y - 1.0f / kSize || v > clamp.w + 1.0f / kSize;
+            if (inside) {
+                EXPECT_TRUE(Near(after.GetPixel(x, y), red)) << x << ", " << y;
+                ++painted;
+            }
+            if (outside) {
+                ASSERT_TRUE(SameTexel(before, after, x, y)) << "texel " << x << ", " << y << " changed";
+            }
+        }
+    EXPECT_GT(painted, 900);
+}
+
+TEST_F(UVSpacePainterTest, ABrushCutAtTheScreensEdgeIsNotSqueezed) {
+    // Green on the brush's left half, blue on its right; the brush hangs a quarter of its width
+    // off the left edge, so its halves meet a quarter of its width in from the edge.
+    Image halves(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) halves.SetPixel(x, y, x < 4 ? Color(0, 1, 0, 1) : Color(0, 0, 1, 1));
+    auto brush = Texture2D::Create(8, 8);
+    brush->filterMode = FilterMode::Point;
+    brush->SetImage(halves);
+    ASSERT_TRUE(painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {8, 64}, 32, {kSize, kSize}, brush,
+                                         Colors::White));
+    const Image after = Read(textures.mainTexture);
+    EXPECT_TRUE(Near(after.GetPixel(5, 64), Color(0, 1, 0, 1)));
+    // A squeezed image would still be green here.
+    EXPECT_TRUE(Near(after.GetPixel(10, 64), Color(0, 0, 1, 1)));
+}
+
+TEST_F(UVSpacePainterTest, OnlySurfacesFacingTheBrushTakePaint) {
+    struct Case {
+        const char* name;
+        Vector3 normal;
+        bool projector;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"screen brush, facing the camera", {0, 0, -1}, false, true},
+        {"screen brush, facing away", {0, 0, 1}, false, false},
+        {"projector, facing it", {0, 0, -1}, true, true},
+        {"projector, facing away", {0, 0, 1}, true, false},
+    };
+    // The can 1.5 in front of the square, looking at it: its 40 degree view covers the middle.
+    const Matrix4x4 canWorldToLocal = glm::translate(Matrix4x4(1), Vector3(0, 0, 1.5f));
+    for (const Case& c : cases) {
+        UVSpacePainter::ClearColor(textures.mainTexture);
+        const Mesh square = Square(c.normal);
+        if (c.projector)
+            painter.StampProjector(square, Matrix4x4(1), canWorldToLocal, Solid(Colors::White), Colors::Red);
+        else
+            painter.StampScreenBrush(square, Matrix4x4(1), *camera, {64, 64}, 40, {kSize, kSize},
+                                     Solid(Colors::White), Colors::Red);
+        const Color middle = Read(textures.mainTexture).GetPixel(64, 64);
+        EXPECT_EQ(middle.a > 0.5f, c.painted) << c.name;
+    }
+}
+
+TEST_F(UVSpacePainterTest, AProjectorPaintsWhatItsLensSeesAndNothingBehindIt) {
+    const Matrix4x4 inFront = glm::translate(Matrix4x4(1), Vector3(0, 0, 1.5f));
+    painter.StampProjector(piece, Matrix4x4(1), inFront, Solid(Colors::White), Colors::Red);
+    Image after = Read(textures.mainTexture);
+    EXPECT_TRUE(Near(after.GetPixel(64, 64), Colors::Red));
+    // tan(20 degrees) x 1.5 = 0.55 of the square's half width of 1: the corners stay bare.
+    EXPECT_EQ(after.GetPixel(4, 4).a, 0);
+    EXPECT_EQ(after.GetPixel(123, 123).a, 0);
+
+    UVSpacePainter::ClearColor(textures.mainTexture);
+    // Turned round, the same can looks away from the square.
+    const Matrix4x4 lookingAway = glm::rotate(Matrix4x4(1), kPi, Vector3(0, 1, 0)) * inFront;
+    painter.StampProjector(piece, Matrix4x4(1), lookingAway, Solid(Colors::White), Colors::Red);
+    EXPECT_EQ(Read(textures.mainTexture).GetPixel(64, 64).a, 0);
+}
+
+TEST_F(UVSpacePainterTest, ATranslucentStampLiesOverThePaintItFinds) {
+    UVSpacePainter::ClearColor(textures.mainTexture);
+    const Color halfBlue(0, 0, 1, 0.5f);
+    painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {64, 64}, 40, {kSize, kSize}, Solid(Colors::White),
+                             Colors::Red);
+    painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {64, 64}, 40, {kSize, kSize}, Solid(Colors::White),
+                             halfBlue);
+    // Half blue over opaque red: an even mix, still opaque.
+    EXPECT_TRUE(Near(Read(textures.mainTexture).GetPixel(64, 64), Color(0.5f, 0, 0.5f, 1)));
+    EXPECT_EQ(painter.stampCount(), 2);
+}
+
+}  // namespace
+}  // namespace ws

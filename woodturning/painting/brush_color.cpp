@@ -1,0 +1,20 @@
+#include "woodturning/painting/brush_color.h"
+
+#include "engine/log.h"
+
+namespace ws {
+
+Color BrushColor::GetColorGradient(float frameTime) {
+    if (!colorBrushGradient) return colorBrush;
+    if (gradientDuration > 0) {
+        paintTime += frameTime / gradientDuration;
+        if (paintTime > 1) paintTime = 0;
+    } else {
+        static bool warned = false;
+        if (!warned) Log::Warning("A brush gradient that cycles in no time holds its colour");
+        warned = true;
+    }
+    return colorBrushGradient->Evaluate(gradientTimeEvaluator.Evaluate(paintTime));
+}
+
+}  // namespace ws

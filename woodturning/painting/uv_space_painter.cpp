@@ -1,0 +1,187 @@
+#include "woodturning/painting/uv_space_painter.h"
+
+#include <algorithm>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+
+namespace ws {
+
+namespace {
+
+// Looked up once; every stamp sets them by id.
+struct PropertyIds {
+    int mainTex = PropertyToID("_MainTex");
+    int brushTex = PropertyToID("_BrushTex");
+    int brushColor = PropertyToID("_BrushColor");
+    int pMatrix = PropertyToID("_PMatrix");
+    int mvMatrix = PropertyToID("_MVMatrix");
+    int brushUVRect = PropertyToID("_BrushUVRect");
+    int brushUVClamp = PropertyToID("_BrushUVClamp");
+};
+
+const PropertyIds& Ids() {
+    static const PropertyIds ids;
+    return ids;
+}
+
+}  // namespace
+
+UVSpacePainter::UVSpacePainter(std::shared_ptr<Material> material)
+    : uvSpaceMaterial(material ? std::move(material) : std::make_shared<Material>("uv_space_paint")),
+      reach_(std::make_unique<Mesh>()) {}
+UVSpacePainter::~UVSpacePainter() = default;
+UVSpacePainter::UVSpacePainter(UVSpacePainter&&) noexcept = default;
+UVSpacePainter& UVSpacePainter::operator=(UVSpacePainter&&) noexcept = default;
+
+std::optional<ScreenBrushRect> UVSpacePainter::ScreenBrush(Vector2 pointer, float brushSize,
+                                                           Vector2 screenSize) {
+    if (!(brushSize > 0) || !(screenSize.x > 0) || !(screenSize.y > 0)) {
+        Log::Warning("A brush of no size, or a screen of none, stamps nothing");
+        return std::nullopt;
+    }
+    const float x = (pointer.x - brushSize / 2) / screenSize.x,
+                y = (pointer.y - brushSize / 2) / screenSize.y;
+    const float w = brushSize / screenSize.x, h = brushSize / screenSize.y;
+    ScreenBrushRect brush;
+    brush.rect = {x, y, w, h};
+    brush.clamp = {std::max(x, 0.0f), std::max(y, 0.0f), std::min(x + w, 1.0f), std::min(y + h, 1.0f)};
+    return brush;
+}
+
+Matrix4x4 UVSpacePainter::ProjectorProjection() {
+    return glm::perspectiveLH_NO(kProjectorFieldOfView * kDeg2Rad, 1.0f, 0.1f, 100.0f);
+}
+
+void UVSpacePainter::SetBrush(const std::shared_ptr<Texture>& brushTexture, Color color,
+                              const Matrix4x4& projection, const Matrix4x4& modelView) {
+    MaterialPropertyBlock& p = uvSpaceMaterial->properties;
+    const PropertyIds& id = Ids();
+    p.Set(id.mainTex, std::static_pointer_cast<Texture>(textures.mainTexture));
+    p.Set(id.brushTex, brushTexture);
+    p.Set(id.brushColor, Vector4(color));
+    p.Set(id.pMatrix, projection);
+    p.Set(id.mvMatrix, modelView);
+}
+
+bool UVSpacePainter::StampScreenBrush(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
+                                      const Camera& camera, Vector2 pointer, float brushSize,
+                                      Vector2 screenSize, const std::shared_ptr<Texture>& brushTexture,
+                                      Color color) {
+    const std::optional<ScreenBrushRect> brush = ScreenBrush(pointer, brushSize, screenSize);
+    if (!brush) return false;
+    SetBrush(brushTexture, color, camera.projectionMatrix(), camera.worldToCameraMatrix() * logLocalToWorld);
+    uvSpaceMaterial->properties.Set(Ids().brushUVRect, brush->rect);
+    uvSpaceMaterial->properties.Set(Ids().brushUVClamp, brush->clamp);
+    const std::optional<Rect> texels =
+        GatherUnderBrush(mesh, camera.worldToCameraMatrix() * logLocalToWorld, camera.projectionMatrix(),
+                         brush->clamp, PaintSize(), *reach_);
+    if (!texels) return false;
+    return RenderUVSpace(*reach_, kScreenBrushPass, texels);
+}
+
+bool UVSpacePainter::StampProjector(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
+                                    const Matrix4x4& projectorWorldToLocal,
+                                    const std::shared_ptr<Texture>& brushTexture, Color color) {
+    SetBrush(brushTexture, color, ProjectorProjection(), projectorWorldToLocal * logLocalToWorld);
+    const std::optional<Rect> texels =
+        GatherUnderBrush(mesh, projectorWorldToLocal * logLocalToWorld, ProjectorProjection(),
+                         Vector4(0, 0, 1, 1), PaintSize(), *reach_);
+    if (!texels) return false;
+    return RenderUVSpace(*reach_, kProjectorPass, texels);
+}
+
+int UVSpacePainter::reachedTriangleCount() const {
+    return reach_ ? reach_->vertexCount() / 3 : 0;
+}
+
+int UVSpacePainter::PaintSize() const {
+    return textures.mainTexture ? textures.mainTexture->width() : 0;
+}
+
+std::optional<Rect> UVSpacePainter::GatherUnderBrush(const Mesh& mesh, const Matrix4x4& modelView,
+                                                     const Matrix4x4& projection, Vector4 clamp,
+                                                     int textureSize, Mesh& reach) {
+    reach.Clear();
+    const std::vector<Vector2>& uv = mesh.uv[0];
+    const size_t n = mesh.positions.size();
+    if (uv.size() != n || textureSize <= 0) return std::nullopt;
+    const bool hasNormals = mesh.normals.size() == n;
+    const glm::mat3 turn(modelView);
+    projected_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector4 view = modelView * Vector4(mesh.positions[i], 1);
+        const Vector4 clip = projection * view;
+        Projected& p = projected_[i];
+        p.inFront = clip.w > 1e-6f;
+        p.q = p.inFront ? Vector2(clip) / clip.w * 0.5f + 0.5f : Vector2(0);
+        p.facing = !hasNormals || glm::dot(turn * mesh.normals[i], -Vector3(view)) > 0;
+    }
+    Vector2 lo(1e9f), hi(-1e9f);
+    const size_t count = mesh.indices.size() - mesh.indices.size() % 3;
+    for (size_t t = 0; t < count; t += 3) {
+        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (a >= n || b >= n || c >= n) continue;
+        const Projected &pa = projected_[a], &pb = projected_[b], &pc = projected_[c];
+        if (!pa.facing && !pb.facing && !pc.facing) continue;
+        if (!pa.inFront && !pb.inFront && !pc.inFront) continue;
+        if (pa.inFront && pb.inFront && pc.inFront) {
+            const Vector2 qlo = glm::min(glm::min(pa.q, pb.q), pc.q),
+                          qhi = glm::max(glm::max(pa.q, pb.q), pc.q);
+            if (qhi.x < clamp.x || qhi.y < clamp.y || qlo.x > clamp.z || qlo.y > clamp.w) continue;
+        }
+        for (uint32_t k : {a, b, c}) {
+            reach.positions.push_back(mesh.positions[k]);
+            reach.uv0().push_back(uv[k]);
+            if (hasNormals) reach.normals.push_back(mesh.normals[k]);
+            lo = glm::min(lo, uv[k]);
+            hi = glm::max(hi, uv[k]);
+        }
+    }
+    reach.MarkDirty();
+    if (reach.positions.empty()) return std::nullopt;
+    // A texel of margin all round, for the rasteriser's rounding.
+    const float size = static_cast<float>(textureSize);
+    const Vector2 from = glm::clamp(glm::floor(lo * size) - 1.0f, Vector2(0), Vector2(size));
+    const Vector2 to = glm::clamp(glm::ceil(hi * size) + 1.0f, Vector2(0), Vector2(size));
+    if (to.x <= from.x || to.y <= from.y) return std::nullopt;
+    return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+bool UVSpacePainter::RenderUVSpace(const Mesh& mesh, int pass, std::optional<Rect> texels) {
+    const std::shared_ptr<RenderTexture>& main = textures.mainTexture;
+    const std::shared_ptr<RenderTexture>& temp = textures.tempTexture;
+    if (!main || !temp || mesh.vertexCount() == 0 || mesh.uv[0].size() != mesh.positions.size()) return false;
+    // The scratch texture starts as the paint, so texels the mesh doesn't cover come back as they
+    // were, not as whatever an earlier pass left there.
+    Graphics::CopyTexture(main, temp, texels);
+    const std::shared_ptr<RenderTexture> previous = Graphics::activeRenderTarget();
+    const Rect previousViewport = Graphics::viewport();
+    Graphics::SetRenderTarget(temp);
+    Graphics::SetScissor(texels);
+    const Matrix4x4 identity(1);
+    Graphics::DrawMesh(mesh, identity, *uvSpaceMaterial, pass, identity, identity);
+    Graphics::SetScissor(std::nullopt);
+    Graphics::SetRenderTarget(previous);
+    Graphics::SetViewport(previousViewport);
+    Graphics::CopyTexture(temp, main, texels);
+    ++stampCount_;
+    return true;
+}
+
+void UVSpacePainter::ClearColor(const std::shared_ptr<RenderTexture>& texture) {
+    if (!texture) return;
+    const std::shared_ptr<RenderTexture> previous = Graphics::activeRenderTarget();
+    const Rect previousViewport = Graphics::viewport();
+    Graphics::SetRenderTarget(texture);
+    Graphics::Clear(Colors::Clear, false);
+    Graphics::SetRenderTarget(previous);
+    Graphics::SetViewport(previousViewport);
+}
+
+}  // namespace ws
