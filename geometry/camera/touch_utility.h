@@ -14,6 +14,12 @@ public:
     static const Touch& GetTouch(const Input& input, int index) { return input.GetTouch(index); }
     // Whether that finger is over a button or panel, whose touches are not the tool's.
     static bool TouchedUI(const Input& input, int fingerId) { return input.TouchedUI(fingerId); }
+    // The first touch when it is the tool's: the gate open and the finger not on a panel; else null.
+    static const Touch* ToolTouch(const Input& input) {
+        if (!Enabled() || TouchCount(input) == 0) return nullptr;
+        const Touch& touch = GetTouch(input, 0);
+        return TouchedUI(input, touch.fingerId) ? nullptr : &touch;
+    }
 
 private:
     static inline bool enabled_ = true;

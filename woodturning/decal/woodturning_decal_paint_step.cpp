@@ -64,15 +64,12 @@ void WoodturningDecalPaintStep::OnUpdate(float /*dt*/) {
     const Input& input = world().input();
     // A touch the tool can't have (the gate is shut, or the finger is on the panel) also ends the
     // stamp's sound, which would otherwise play on until the next tap.
-    if (!TouchUtility::Enabled() || TouchUtility::TouchCount(input) == 0) {
+    const Touch* toolTouch = TouchUtility::ToolTouch(input);
+    if (!toolTouch) {
         StopSound();
         return;
     }
-    const Touch& touch = TouchUtility::GetTouch(input, 0);
-    if (TouchUtility::TouchedUI(input, touch.fingerId)) {
-        StopSound();
-        return;
-    }
+    const Touch& touch = *toolTouch;
     if (touch.phase == TouchPhase::Began) {
         if (painter && camera && mesh && subjectRenderer) {
             const Vector2 screen = input.screenSize;

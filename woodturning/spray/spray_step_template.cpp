@@ -253,6 +253,9 @@ WoodturningSprayPaintStep& MakeSprayStep(World& world, Transform* root, const La
     Transform* frame = &go.transform();
     step.woodShapeController = set.wood;
     step.painterDistanceScale = kSprayScale;
+    // A little lower than the stand's own place, so a 3 : 4 screen shows the piece's rim below
+    // RESET and DONE.
+    step.targetPosition = {0, -1.7f, -6};
 
     auto& finger = go.AddComponent<Painter>();
     finger.brushSize = kFingerBrushSize;

@@ -45,6 +45,14 @@ struct PaintFixture : ::testing::Test {
         }
     }
 
+    void Frame(double dt = 1.0 / 60) {
+        clock.Advance(dt);
+        world.Tick();
+    }
+    void Down(Vector2 px) { world.input().Queue({PointerAction::Down, 0, px}); }
+    void Move(Vector2 px) { world.input().Queue({PointerAction::Move, 0, px}); }
+    void Up(Vector2 px) { world.input().Queue({PointerAction::Up, 0, px}); }
+
     // The square, its normals along `normal`.
     static Mesh Square(Vector3 normal) {
         Mesh m;
