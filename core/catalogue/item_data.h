@@ -82,7 +82,10 @@ struct ItemDataTable : ItemData {
 struct ItemDataPattern : ItemData {
     PatternLook look;
     GeneratedTexture texture;
-    Vector2 scale{1};  // the tiling across the piece
+    // The tiling across the paint texture: 3.75 around makes 3 whole tiles on the ring (0.8 of the
+    // texture), so the pattern meets itself at the seam, and 2 along keeps tiles about square on
+    // the blank.
+    Vector2 scale{2, 3.75f};
 };
 
 struct ItemDataDecal : ItemData {
