@@ -17,6 +17,8 @@
 #include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/level/woodturning_scene.h"
 #include "woodturning/level/woodturning_skin_customization.h"
+#include "woodturning/panels/woodturning_cut_ui_view.h"
+#include "woodturning/panels/woodturning_spray_ui_view.h"
 #include "woodturning/pattern/pattern_step_template.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 #include "woodturning/profile/wood_shape_controller.h"
@@ -201,7 +203,12 @@ Template MakeWoodturningLevelHandlerTemplate() {
         skins.peelVfxs = {set.peel};
         skins.tableSkinController = set.table;
         skins.latheSkinController = set.latheSkin;
+        skins.painter = handler.stepSpray->fingerPainter;
+        skins.sprayer = handler.stepSpray->sprayPainter;
         handler.customization = &skins;
+        MakeCutPanel(world, *panel.toolRow, &skins);
+        if (auto* box = handler.stepSpray->gameObjectUI->GetComponentInChildren<WoodturningSprayUIView>(true))
+            box->skinCustomization = &skins;
         return go;
     };
 }

@@ -1,58 +1,98 @@
 #include "woodturning/decal/decal_panel.h"
 
+#include "core/catalogue/assets_data_cache.h"
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data_collection.h"
+#include "core/game_utils.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/sprite.h"
-#include "engine/transform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/rect_transform.h"
+#include "services/ad_placements.h"
 #include "woodturning/painting/painter.h"
+#include "woodturning/panels/panel_buttons.h"
 
 namespace ws {
 
 void WoodturningDecalUIView::OnEnable() {
     Initialize();
     // Coming back to the panel re-applies the choice, as a new level's brush may have been reset.
-    if (selectedButton && painter) painter->SetTexture(selectedButton->GetDecal()->texture);
+    if (selectedButton) Apply(*selectedButton);
 }
 
 void WoodturningDecalUIView::Initialize() {
     if (initialized || !row.content) return;
     initialized = true;
-    UserData::Load(false);
-    UserData& user = *UserData::current;
-    int column = 0;
+    UserData& user = PanelRules::Profile();
+    const int level = PanelRules::WoodturningLevel();
     for (const auto& item : ItemDataCollection::Instance(world()).itemDataDecals) {
-        // Locked decals are left out until the panels learn to sell them.
-        if (!IsUnlockedAtStart(item->id, item.get(), user.unlockedDecalIds, user.woodturningLevel)) continue;
         std::shared_ptr<Texture2D> texture = item->decalSprite.Get();
-        if (!texture) continue;
-        auto& button = AddItemButton<ButtonSelectDecal>(world(), row, item->id, column++, 0);
+        auto& button = PanelButtons::AddDecal(world(), row, item->id, decalCount++,
+                                              texture ? Sprite::FromTexture(texture) : nullptr);
         button.itemData = item.get();
-        button.SetUnlocked(true);
-        auto& look = button.transform().Find("Look")->gameObject().AddComponent<UIImage>();
-        look.raycastTarget = false;
-        look.preserveAspect = true;
-        button.decalImage = &look;
-        button.SetDecal(Sprite::FromTexture(texture));
         button.button->onClick.Add([this, b = &button] { SelectDecalButton(b); });
+        SetUnlockStateAtStart(button, item->id, item.get(), user.unlockedDecalIds, level,
+                              PanelRules::TagsOr(tagUnlockSpawner));
     }
-    if (row.buttons.empty()) {
-        Log::Warning("No decal the player may use; taps stamp nothing");
-        return;
+    if (AssetsDataCache* cache = AssetsDataCache::instance())
+        for (const std::string& id : user.unlockedDecalIds)
+            if (cache->GetDecalPack(id)) AddPack(id);
+    for (ButtonUnlockTinted* b : row.buttons) {
+        auto* decal = static_cast<ButtonSelectDecal*>(b);
+        if (decal->IsUnlocked() && decal->GetDecal()) {
+            SelectDecalButton(decal);
+            return;
+        }
     }
-    SelectDecalButton(static_cast<ButtonSelectDecal*>(row.buttons.front()));
+    Log::Warning("No decal the player may use; taps stamp nothing");
+}
+
+void WoodturningDecalUIView::AddPack(const std::string& packId) {
+    AssetsDataCache* cache = AssetsDataCache::instance();
+    const DecalPack* pack = cache ? cache->GetDecalPack(packId) : nullptr;
+    if (!pack) return;
+    for (size_t k = 0; k < pack->sprites.size(); ++k)
+        AddPackDecal(packId + "_" + std::to_string(k), pack->sprites[k].Get());
+}
+
+ButtonSelectDecal* WoodturningDecalUIView::AddPackDecal(const std::string& id,
+                                                        std::shared_ptr<Texture2D> texture) {
+    for (ButtonUnlockTinted* b : row.buttons)
+        if (b->gameObject().name() == id) return static_cast<ButtonSelectDecal*>(b);
+    if (!texture) return nullptr;
+    auto& button = PanelButtons::AddDecal(world(), row, id, decalCount++, Sprite::FromTexture(texture));
+    button.SetUnlocked(true);
+    button.button->onClick.Add([this, b = &button] { SelectDecalButton(b); });
+    return &button;
 }
 
 void WoodturningDecalUIView::SelectDecalButton(ButtonSelectDecal* button) {
-    if (!button || !button->IsUnlocked() || !button->GetDecal()) return;
-    if (selectedButton) selectedButton->SetSelected(false);
-    selectedButton = button;
-    button->SetSelected(true);
-    if (painter) painter->SetTexture(button->GetDecal()->texture);
+    if (!button) return;
+    if (button->IsUnlocked()) {
+        Apply(*button);
+        return;
+    }
+    if (!button->itemData) return;
+    LifeToken life = button->gameObject().lifeToken();
+    GameUtils::CommonCheckUnlock(
+        world(), button->itemData, AdPlacements::Placement_UnlockDecal,
+        [this, life, button] {
+            if (life.expired()) return;
+            if (UserData::current) AddUnlockedId(UserData::current->unlockedDecalIds, button->GetId());
+            button->SetUnlocked(true);
+            Apply(*button);
+        },
+        PanelRules::WoodturningLevel());
+}
+
+void WoodturningDecalUIView::Apply(ButtonSelectDecal& button) {
+    if (!button.GetDecal()) return;
+    if (selectedButton && selectedButton != &button) selectedButton->SetSelected(false);
+    selectedButton = &button;
+    button.SetSelected(true);
+    if (painter) painter->SetTexture(button.GetDecal()->texture);
 }
 
 }  // namespace ws

@@ -11,7 +11,9 @@
 #include "woodturning/level/chisel_template.h"
 #include "woodturning/level/skin_controllers.h"
 #include "woodturning/level/woodturning_cut_step.h"
+#include "woodturning/painting/painter.h"
 #include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/spray/color_painter.h"
 
 namespace ws {
 
@@ -74,6 +76,16 @@ void WoodturningSkinCustomization::UpdateLathe() {
     const ItemDataLathe* item =
         ItemDataCollection::Instance(world()).GetLathe(ProfileId(&UserData::currentLatheId));
     if (item && latheSkinController) latheSkinController->SetSkin(*item);
+}
+
+void WoodturningSkinCustomization::UpdateColor(Color color) {
+    if (painter) painter->SetColor(color);
+    if (sprayer) sprayer->SetColor(color);
+}
+
+void WoodturningSkinCustomization::UpdateGradient(const Gradient& gradient) {
+    if (painter) painter->SetColor(gradient);
+    if (sprayer) sprayer->SetColor(gradient);
 }
 
 }  // namespace ws

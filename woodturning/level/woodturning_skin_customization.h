@@ -12,8 +12,10 @@
 
 namespace ws {
 
+class ColorPainter;
 class LatheSkinController;
 class MeshRenderer;
+class Painter;
 class ParticleSystem;
 class TableSkinController;
 class Texture;
@@ -30,6 +32,9 @@ public:
     std::vector<ParticleSystem*> peelVfxs;
     TableSkinController* tableSkinController = nullptr;
     LatheSkinController* latheSkinController = nullptr;
+    // The spray step's two tools, which always carry the same paint.
+    Painter* painter = nullptr;
+    ColorPainter* sprayer = nullptr;
     // The painting shown on the log; each new log material carries it as "_PaintTex".
     std::shared_ptr<Texture> paintTexture;
 
@@ -43,6 +48,9 @@ public:
     void UpdateLog();
     void UpdateTable();
     void UpdateLathe();
+    // The spray panel's choice, on the fingertip and the can alike.
+    void UpdateColor(Color color);
+    void UpdateGradient(const Gradient& gradient);
 };
 
 }  // namespace ws

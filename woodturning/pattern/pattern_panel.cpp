@@ -1,15 +1,16 @@
 #include "woodturning/pattern/pattern_panel.h"
 
-#include "core/catalogue/button_gradient.h"
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data_collection.h"
+#include "core/game_utils.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/transform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_image.h"
-#include "screens/ui_kit.h"
+#include "engine/ui/rect_transform.h"
+#include "services/ad_placements.h"
+#include "woodturning/panels/bought_colors.h"
+#include "woodturning/panels/panel_buttons.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 
 namespace ws {
@@ -17,49 +18,61 @@ namespace ws {
 void WoodturningPatternUIView::Initialize() {
     if (initialized || !patternRow.content || !colorRow.content) return;
     initialized = true;
-    UserData::Load(false);
-    UserData& user = *UserData::current;
+    UserData& user = PanelRules::Profile();
     const ItemDataCollection& catalogue = ItemDataCollection::Instance(world());
-    // Locked items are left out until the panels learn to sell them.
-    int column = 0;
+    const int level = PanelRules::WoodturningLevel();
     for (const auto& item : catalogue.itemDataPatterns) {
-        if (!IsUnlockedAtStart(item->id, item.get(), user.unlockedPatternIds, user.woodturningLevel))
-            continue;
-        auto& button = AddItemButton<ButtonSelectPattern>(world(), patternRow, item->id, column++, 0);
+        auto& button = PanelButtons::AddPattern(world(), patternRow, item->id, patternCount++,
+                                                item->texture.Get(), item->scale);
         button.itemData = item.get();
-        button.SetUnlocked(true);
-        auto& look = button.transform().Find("Look")->gameObject().AddComponent<UIImage>();
-        look.color = Palette::woodDark;
-        look.raycastTarget = false;
-        button.patternImage = &look;
-        button.SetPattern(item->texture.Get());
-        button.SetTiling(item->scale);
         button.button->onClick.Add([this, b = &button] { SelectPatternButton(b); });
+        SetUnlockStateAtStart(button, item->id, item.get(), user.unlockedPatternIds, level,
+                              PanelRules::TagsOr(tagUnlockSpawner));
     }
-    column = 0;
-    // The colours the player may spray are the pattern's colours too.
-    for (const auto& item : catalogue.itemDataColors) {
-        if (!IsUnlockedAtStart(item->id, item.get(), user.unlockedColorIds, user.woodturningLevel)) continue;
-        auto& button = AddItemButton<ButtonSelectColor>(world(), colorRow, item->id, column++, 0);
-        button.itemData = item.get();
-        button.SetUnlocked(true);
-        auto& swatch = button.transform().Find("Look")->gameObject().AddComponent<ButtonGradient>();
-        swatch.raycastTarget = false;
-        button.gradientImage = &swatch;
-        button.SetColor(item->color);
-        button.button->onClick.Add([this, b = &button] { SelectButtonColor(b); });
-    }
-    if (patternRow.buttons.empty()) Log::Warning("No pattern the player may use; the pattern row is empty");
+    // The colours the player may spray are the pattern's colours too, in the order they were had.
+    for (const std::string& id : user.unlockedColorIds)
+        if (const ItemDataColor* item = catalogue.GetColor(id)) AddColor(id, item->color);
+    for (const BoughtColor& bought : BoughtColors::FromProfile(user.unlockedColorIds, catalogue))
+        AddColor(bought.id, bought.color);
     if (colorRow.buttons.empty())
         Log::Warning("No colour the player may use; the pattern colour row is empty");
 }
 
+ButtonSelectColor* WoodturningPatternUIView::AddColor(const std::string& id, Color color) {
+    for (ButtonUnlockTinted* b : colorRow.buttons)
+        if (b->gameObject().name() == id) return static_cast<ButtonSelectColor*>(b);
+    auto& button = PanelButtons::AddColor(world(), colorRow, id, colorCount++, 0);
+    button.itemData = ItemDataCollection::Instance(world()).GetColor(id);
+    button.SetColor(color);
+    button.SetUnlocked(true);
+    button.button->onClick.Add([this, b = &button] { SelectButtonColor(b); });
+    return &button;
+}
+
 void WoodturningPatternUIView::SelectPatternButton(ButtonSelectPattern* button) {
-    if (!button || !button->IsUnlocked()) return;
-    if (patternSelectedButton) patternSelectedButton->SetSelected(false);
-    patternSelectedButton = button;
-    button->SetSelected(true);
-    if (stepPattern) stepPattern->UpdatePatternTexture(button->GetPattern(), button->GetTiling());
+    if (!button) return;
+    if (button->IsUnlocked()) {
+        Apply(*button);
+        return;
+    }
+    if (!button->itemData) return;
+    LifeToken life = button->gameObject().lifeToken();
+    GameUtils::CommonCheckUnlock(
+        world(), button->itemData, AdPlacements::Placement_UnlockPattern,
+        [this, life, button] {
+            if (life.expired()) return;
+            if (UserData::current) AddUnlockedId(UserData::current->unlockedPatternIds, button->GetId());
+            button->SetUnlocked(true);
+            Apply(*button);
+        },
+        PanelRules::WoodturningLevel());
+}
+
+void WoodturningPatternUIView::Apply(ButtonSelectPattern& button) {
+    if (patternSelectedButton && patternSelectedButton != &button) patternSelectedButton->SetSelected(false);
+    patternSelectedButton = &button;
+    button.SetSelected(true);
+    if (stepPattern) stepPattern->UpdatePatternTexture(button.GetPattern(), button.GetTiling());
 }
 
 void WoodturningPatternUIView::SelectButtonColor(ButtonSelectColor* button) {

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/button_gradient.h"
-#include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data_collection.h"
-#include "core/profile/user_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
 #include "engine/log.h"
@@ -21,11 +18,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
 #include "screens/ui_kit.h"
+#include "woodturning/level/item_button_row.h"
 #include "woodturning/level/lathe_set.h"
 #include "woodturning/level/step_panel.h"
 #include "woodturning/painting/painter.h"
+#include "woodturning/panels/woodturning_spray_ui_view.h"
 #include "woodturning/profile/wood_shape_controller.h"
 #include "woodturning/spray/button_spray_switch.h"
 #include "woodturning/spray/color_painter.h"
@@ -185,63 +185,15 @@ ButtonSpraySwitch& MakeSwitchButton(World& world, Transform* row, WoodturningSpr
     return toggle;
 }
 
-// One swatch of the colour row; a tap puts its paint on both tools.
-struct Swatch {
-    Button* button = nullptr;
-    ButtonGradient* image = nullptr;
-};
-
-Swatch MakeSwatch(World& world, Transform* row, const std::string& id, Vector2 center) {
-    Button& button =
-        UIKit::MakeButton(world, row, "Color " + id, center, Vector2(116, 116), Palette::paper, "", 30);
-    RectTransform& inner = UIKit::MakeRect(world, &button.transform(), "Swatch", Vector2(0), Vector2(84, 84));
-    auto& swatch = inner.gameObject().AddComponent<ButtonGradient>();
-    swatch.sprite = world.Get<UIKitSprites>().circle();
-    swatch.raycastTarget = false;
-    return {&button, &swatch};
-}
-
-// The colours and gradients the player may use, in the catalogue's order: colours first. Up to
-// kPerRow along the tool row, the rest in rows above it.
-void MakeColorRow(World& world, Transform* row, WoodturningSprayPaintStep& step) {
-    constexpr int kPerRow = 7;
-    constexpr float kStartX = -265, kSpacing = 125, kRowSpacing = 135;
-    const ItemDataCollection& catalogue = ItemDataCollection::Instance(world);
-    UserData* profile = UserData::current.get();
-    const int level = profile ? profile->woodturningLevel : 0;
-    int placed = 0;
-    auto next = [&] {
-        const Vector2 at(kStartX + kSpacing * static_cast<float>(placed % kPerRow),
-                         kRowSpacing * static_cast<float>(placed / kPerRow));
-        ++placed;
-        return at;
-    };
-    WoodturningSprayPaintStep* s = &step;
-    Button* first = nullptr;
-    for (const auto& item : catalogue.itemDataColors) {
-        if (!profile || !IsUnlockedAtStart(item->id, item.get(), profile->unlockedColorIds, level)) continue;
-        const Swatch swatch = MakeSwatch(world, row, item->id, next());
-        swatch.image->SetSingleColor(item->color);
-        const Color color = item->color;
-        swatch.button->onClick.Add([s, color] { s->SetColor(color); });
-        if (!first) {
-            first = swatch.button;
-            step.SetColor(color);
-        }
-    }
-    for (const auto& item : catalogue.itemDataColorGradients) {
-        if (!profile || !IsUnlockedAtStart(item->id, item.get(), profile->unlockedGradientIds, level))
-            continue;
-        const Swatch swatch = MakeSwatch(world, row, item->id, next());
-        swatch.image->SetGradient(item->gradient);
-        const Gradient gradient = item->gradient;
-        swatch.button->onClick.Add([s, gradient] { s->SetColor(gradient); });
-        if (!first) {
-            first = swatch.button;
-            step.SetColor(gradient);
-        }
-    }
-    if (!first) Log::Warning("Spray step: no colour to offer; the tools keep their own paint");
+// The paint box beside the tool switch: two rows of swatches that scroll sideways.
+WoodturningSprayUIView& MakeColorRow(World& world, RectTransform& toolRow, WoodturningSprayPaintStep& step) {
+    constexpr float kLeft = -300, kRight = 525, kCell = 120;
+    ItemButtonRow row = MakeItemButtonRow(world, &toolRow.transform(), "Color Row",
+                                          Vector2((kLeft + kRight) / 2, 0), kRight - kLeft, 2, kCell);
+    auto& view = row.scroll->gameObject().AddComponent<WoodturningSprayUIView>();
+    view.sprayStep = &step;
+    view.content = row;
+    return view;
 }
 
 }  // namespace
@@ -281,7 +233,7 @@ WoodturningSprayPaintStep& MakeSprayStep(World& world, Transform* root, const La
                       world.Get<UIKitSprites>().circle(), step.sprayTargetImageColorDisabled);
     step.sprayTargetImage = &marker;
     step.buttonSwitch = &MakeSwitchButton(world, &panel.toolRow->transform(), step);
-    MakeColorRow(world, &panel.toolRow->transform(), step);
+    MakeColorRow(world, *panel.toolRow, step);
     return step;
 }
 

@@ -176,15 +176,15 @@ TEST_F(WoodturningCutStepTest, AFingerDraggedUpCutsTheSpinningLog) {
     for (int i = 0; i < 40; ++i) Frame();
     WoodShapeController& wood = *cut().woodShapeController;
     const ClipperLib::Path blank = wood.Polygon();
-    // From low on the screen (pixels count from the bottom), straight up: the chisel follows the
-    // finger's travel, into the wood.
-    Down({360, 130});
+    // From low on the screen, above the chisel rack (pixels count from the bottom), straight up:
+    // the chisel follows the finger's travel, into the wood.
+    Down({360, 300});
     Frame();
     for (int i = 1; i <= 120; ++i) {
-        Move({360, 130 + 4.0f * i});
+        Move({360, 300 + 4.0f * i});
         Frame();
     }
-    Up({360, 610});
+    Up({360, 780});
     Frame();
     EXPECT_GT(ChiselAt().y, -6.0f) << "the chisel followed the finger";
     EXPECT_NE(wood.Polygon(), blank) << "and cut the wood";

@@ -1,0 +1,48 @@
+#pragma once
+// The cut step's chisel rack: one button per chisel of the catalogue, named by the chisel's own
+// id. The first chisel is always the player's; the others unlock as their tags say (coins, an
+// advertisement, a day or a level). After the chisels the rack has room for three sponsored cards
+// that show only once an advertisement has filled them.
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "woodturning/level/item_button_row.h"
+
+namespace ws {
+
+class ButtonSelectChisel;
+class NativeAdView;
+class RectTransform;
+class WoodturningSkinCustomization;
+struct TagUnlockSpawner;
+
+class WoodturningCutUIView : public Component {
+public:
+    WoodturningSkinCustomization* customization = nullptr;
+    const TagUnlockSpawner* tagUnlockPack = nullptr;
+    std::vector<ButtonSelectChisel*> chiselButtons;
+    ButtonSelectChisel* selectedButton = nullptr;
+    ItemButtonRow row;
+    std::vector<NativeAdView*> nativeAdViews;
+
+    std::string GetId(int idx) const;
+    bool IsUnlocked(const std::string& id) const;
+    // A tap on button `idx`: a new, unlocked chisel may come after an interstitial.
+    void OnChiselButton(int idx);
+    // Takes up chisel `idx`, or runs its unlock when it is locked (unless `forceUnlocked`).
+    void SelectChiselButton(int idx, bool forceUnlocked);
+
+protected:
+    void Start() override;
+
+private:
+    void Select(int idx);
+};
+
+// The rack in the cut screen's tool row, wired to the level's customization. The native ad cards
+// take the ads kept loaded under "chisel_1".."chisel_3".
+WoodturningCutUIView& MakeCutPanel(World& world, RectTransform& toolRow,
+                                   WoodturningSkinCustomization* customization);
+
+}  // namespace ws
