@@ -113,6 +113,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* coinsOpt = cli.add_option("--coins", coins, "Set the profile's coins after it loads")
                          ->check(WholeNumberFrom(0, "a whole number of coins"));
     cli.add_option("--now", o.now, "The local date and time the game reads, YYYY-MM-DDTHH:MM:SS");
+    cli.add_option("--export-collection", o.exportCollection,
+                   "Write every kept lathe piece into DIR as OBJ + MTL + PNG and STL, then quit");
     std::vector<float> insets;
     auto* insetsOpt =
         cli.add_option("--safe-area", insets, "Pixels a notch takes at the top and bottom, TOP,BOTTOM")

@@ -20,6 +20,7 @@ struct GameOptions {
     std::optional<int> coins;               // sets the profile's coins after load
     std::string now;                        // YYYY-MM-DDTHH:MM:SS: the local wall clock the game reads
     std::optional<Vector2> safeAreaInsets;  // pixels lost at the top and bottom, as on a notched phone
+    std::string exportCollection;           // writes every kept lathe piece into this folder and quits
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 #include "app/demo/lathe_demo.h"
 #include "app/menu/main_scene.h"
 #include "app/modes/game_modes.h"
+#include "core/profile/user_data.h"
 #include "core/time/wall_clock.h"
 #include "engine/app/app.h"
 #include "engine/device/safe_area.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
+#include "woodturning/collection/piece_export.h"
 
 using namespace ws;
 
@@ -38,6 +40,15 @@ int main(int argc, char** argv) {
     Log::Info("Woodshop starting; data folder " + data.path());
     Preferences::OpenShared(data.path());
     if (o.seed) Random::Seed(*o.seed);
+    if (!o.exportCollection.empty()) {
+        // No window needed: the pieces are in the profile, their paintings beside it.
+        UserData::Load(false);
+        const int written = PieceExport::ExportCollection(UserData::current->woodturningProductDatas,
+                                                          o.exportCollection, PieceExportSize{});
+        std::printf("Exported %d kept piece(s) to %s\n", written, o.exportCollection.c_str());
+        Preferences::CloseShared();
+        return 0;
+    }
     // A developer's --now: the game's calendar starts there and runs on at the real pace.
     std::unique_ptr<OffsetWallClock> devClock;
     if (!o.now.empty()) {
