@@ -10,7 +10,10 @@ void WoodCarveLevelHandler::Initiate() {
               {stepCut, "stepCut"},
               {stepSpray, "stepSpray"},
               {stepEvaluate, "stepEvaluate"}});
-    if (stepEvaluate) stepEvaluate->OnNext = [this] { NextLevel(); };
+    if (stepEvaluate) {
+        stepEvaluate->OnNext = [this] { NextLevel(); };
+        ConnectCompletionScreen(*this, *stepEvaluate, "woodcarve");
+    }
     InitializeSteps();
 }
 
@@ -29,6 +32,7 @@ void WoodCarveLevelHandler::ClearLevel() {
 }
 
 void WoodCarveLevelHandler::Release() {
+    DisconnectCompletionScreen(*this);
     ReleaseSteps();
 }
 

@@ -2,13 +2,32 @@
 // Small game-wide helpers: the sound switches, one-line notifications and the shared rules by
 // which a tap unlocks a catalogue item.
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "engine/math/math.h"
 
 namespace ws {
 
+class AnimationCurve;
 class MasterAudio;
+class Random;
 class World;
 struct ItemData;
+
+// How a turned piece measures up against its target, and where it missed.
+struct WoodturningAccuracy {
+    float accuracy = 0;  // percent, from the random floor up to 100
+    // The summed area of both misses, in the units of MathExtension::Area.
+    float missing = 0;
+    // The piece's outline outside the target (wood left on) and the target outside the piece
+    // (wood cut too deep), in the outlines' own frame.
+    std::vector<std::vector<Vector2>> leftOn;
+    std::vector<std::vector<Vector2>> cutTooDeep;
+    // A difference the clipping library refused; the piece then scores the floor.
+    bool clipFailed = false;
+};
 
 class GameUtils {
 public:
@@ -46,6 +65,22 @@ public:
     static void CommonCheckUnlockWithAdsOrCash(World& world, const ItemData* itemData,
                                                const std::string& position,
                                                std::function<void()> UnlockAction);
+
+    // --- the lathe's score
+    // A miss of this much area (about a third of the blank log) or more scores nothing.
+    static constexpr float kWoodturningMissingLimit = 27;
+    // However badly a piece turned out, it scores a random 5 to 12: a finished piece always pays.
+    static constexpr float kWoodturningFloorMin = 5;
+    static constexpr float kWoodturningFloorMax = 12;
+
+    // The piece's outline (the log's collider points: the edge below the axis, capped on the axis)
+    // against the target's (its edge collider points, the same frame): both closed, their two
+    // differences summed by area, 1 - missing / 27, reshaped by `curve` when given, then held
+    // between a floor drawn from `random` (the game's seeded source when null) and 100.
+    static WoodturningAccuracy CalculateWoodturningAccuracy(std::span<const Vector2> profileOutline,
+                                                            std::span<const Vector2> targetOutline,
+                                                            const AnimationCurve* curve = nullptr,
+                                                            Random* random = nullptr);
 };
 
 // Loads the scene of that name in place of the current one (at the end of this frame).

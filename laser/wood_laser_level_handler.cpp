@@ -7,7 +7,10 @@ namespace ws {
 
 void WoodLaserLevelHandler::Initiate() {
     SetSteps({{stepCut, "stepCut"}, {stepSpray, "stepSpray"}, {stepEvaluate, "stepEvaluate"}});
-    if (stepEvaluate) stepEvaluate->OnNext = [this] { NextLevel(); };
+    if (stepEvaluate) {
+        stepEvaluate->OnNext = [this] { NextLevel(); };
+        ConnectCompletionScreen(*this, *stepEvaluate, "woodlaser");
+    }
     InitializeSteps();
 }
 
@@ -26,6 +29,7 @@ void WoodLaserLevelHandler::ClearLevel() {
 }
 
 void WoodLaserLevelHandler::Release() {
+    DisconnectCompletionScreen(*this);
     ReleaseSteps();
 }
 

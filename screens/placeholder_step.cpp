@@ -1,7 +1,11 @@
 #include "screens/placeholder_step.h"
 
+#include "screens/level_completed/completion_request.h"
+#include "screens/level_completed/level_completed_ui_view.h"
+
 #include <cmath>
 
+#include "core/level/level_handler.h"
 #include "core/profile/user_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -66,10 +70,28 @@ bool PlaceholderStep::isShowing() const {
 }
 
 void PlaceholderEvaluateStep::Begin() {
+    if (completionView) {
+        CompletionRequest request;
+        request.mode = mode;
+        request.accuracy = accuracy;
+        request.rewardMultiplier = rewardMultiplier;
+        request.accuracyThresholds_1 = 50;
+        request.accuracyThresholds_2 = 70;
+        request.accuracyThresholds_3 = 85;
+        request.glowStarWorldPosition = Vector3(0, 2, 0);
+        beginCount += 1;
+        updateCount = 0;
+        completionView->Show(request);
+        return;
+    }
     if (textAccuracy)
         textAccuracy->text = "ACCURACY " + std::to_string(static_cast<int>(std::lround(accuracy))) + "%";
     if (textReward) textReward->text = "+" + std::to_string(reward()) + " COINS";
     PlaceholderStep::Begin();
+}
+
+void PlaceholderEvaluateStep::ClearLevel() {
+    if (completionView && completionView->isOpen()) completionView->Close();
 }
 
 void PlaceholderEvaluateStep::PayReward() {
@@ -81,6 +103,18 @@ void PlaceholderEvaluateStep::PayReward() {
 
 int PlaceholderEvaluateStep::reward() const {
     return static_cast<int>(std::lround(accuracy * rewardMultiplier));
+}
+
+void ConnectCompletionScreen(LevelHandler& handler, PlaceholderEvaluateStep& step, const std::string& mode) {
+    LevelCompletedUIView* view = handler.levelCompleteView;
+    if (!view) return;
+    step.completionView = view;
+    step.mode = mode;
+    view->OnNext = view->OnRetry = [&handler] { handler.NextLevel(); };
+}
+
+void DisconnectCompletionScreen(LevelHandler& handler) {
+    if (LevelCompletedUIView* view = handler.levelCompleteView) view->OnNext = view->OnRetry = nullptr;
 }
 
 PlaceholderStep& MakePlaceholderStep(World& world, Transform* parent, const std::string& stepName,

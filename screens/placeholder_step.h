@@ -10,6 +10,8 @@
 namespace ws {
 
 class Button;
+class LevelCompletedUIView;
+class LevelHandler;
 class Canvas;
 class Text;
 
@@ -40,9 +42,14 @@ public:
     bool isShowing() const;
 };
 
-// The evaluation stand-in: its button reads NEXT and leaves the level through OnNext.
+// The evaluation stand-in: with the shared completion screen it opens that with its stand-in
+// result (the screen pays and continues); without one its own button reads NEXT and leaves the
+// level through OnNext.
 class PlaceholderEvaluateStep : public PlaceholderStep {
 public:
+    LevelCompletedUIView* completionView = nullptr;
+    std::string mode;  // the completion screen's mode ("woodlaser", "woodcarve")
+
     Text* textAccuracy = nullptr;
     Text* textReward = nullptr;
 
@@ -54,6 +61,7 @@ public:
     std::function<void()> OnNext;
 
     void Begin() override;
+    void ClearLevel() override;
 
     int reward() const;
     // NEXT pays the reward into the profile (and saves it) once, however often it is tapped.
@@ -63,6 +71,11 @@ public:
 private:
     bool rewardPaid_ = false;
 };
+
+// Points the stand-in at the handler's completion screen (when it has one), whose continue and
+// retry end the level; Disconnect forgets the handler again when it goes, as the screen stays.
+void ConnectCompletionScreen(LevelHandler& handler, PlaceholderEvaluateStep& step, const std::string& mode);
+void DisconnectCompletionScreen(LevelHandler& handler);
 
 // Builds a stand-in step on its own object under `parent`, its screen hidden until Begin.
 PlaceholderStep& MakePlaceholderStep(World& world, Transform* parent, const std::string& stepName,

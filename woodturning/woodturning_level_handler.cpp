@@ -1,16 +1,22 @@
 #include "woodturning/woodturning_level_handler.h"
 
 #include "core/profile/user_data.h"
+#include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
+#include "screens/level_completed/level_completed_ui_view.h"
 #include "screens/placeholder_step.h"
 #include "services/ads_manager.h"
 #include "services/ads_manager_ext.h"
 #include "services/remote_config_manager.h"
+#include "woodturning/collection/woodturning_serializer.h"
 #include "woodturning/decal/decal_step_template.h"
 #include "woodturning/decal/woodturning_decal_paint_step.h"
+#include "woodturning/evaluate/cut_miss_view.h"
+#include "woodturning/evaluate/evaluate_step_template.h"
+#include "woodturning/evaluate/woodturning_evaluate_step.h"
 #include "woodturning/level/lathe_camera.h"
 #include "woodturning/level/lathe_set.h"
 #include "woodturning/level/step_panel.h"
@@ -106,7 +112,36 @@ void WoodturningLevelHandler::Initiate() {
     if (stepSpray) stepSpray->SetTexture(targetPaintTexture, renderPassTempTexture, targetCachedTexture);
     if (stepPattern) stepPattern->SetTexture(targetPaintTexture, renderPassTempTexture, targetCachedTexture);
     if (stepDecal) stepDecal->SetTexture(targetPaintTexture, renderPassTempTexture, targetCachedTexture);
-    if (stepEvaluate) stepEvaluate->OnNext = [this] { NextLevel(); };
+    if (stepEvaluate) {
+        LevelCompletedUIView* view = levelCompleteView;
+        if (!view) Log::Warning("The lathe level has no completion screen: its result shows nowhere");
+        // Beside the reward, a side view of where the cut went wrong: wood left on and wood cut
+        // too deep, from the same differences the accuracy measured.
+        if (view) {
+            cutMissView = &MakeCutMissView(world(), &view->transform(), kCutMissCenter, kCutMissSize);
+            cutMissView->gameObject().SetActive(false);
+        }
+        stepEvaluate->openCompletion = [this, view](const CompletionRequest& request) {
+            if (!view) return;
+            view->Show(request);
+            if (cutMissView && woodShapeController && stepEvaluate->patternPrefab) {
+                const WoodturningAccuracy& result = stepEvaluate->result();
+                cutMissView->gameObject().SetActive(true);
+                cutMissView->Show(woodShapeController->colliderPoints,
+                                  stepEvaluate->patternPrefab->EdgeColliderPoints(), result.leftOn,
+                                  result.cutTooDeep);
+            }
+        };
+        stepEvaluate->closeCompletion = [view] {
+            if (view && view->isOpen()) view->Close();
+        };
+        // Kept when the reward is collected on going on (never on a retry).
+        stepEvaluate->keepProduct = [this] {
+            if (woodShapeController && stepEvaluate->patternPrefab)
+                WoodturningSerializer::Keep(world(), *woodShapeController, stepEvaluate->patternPrefab->name);
+        };
+        if (view) view->OnNext = view->OnRetry = [this] { NextLevel(); };
+    }
 
     // The chisel measures its reach on screen when it is made, so the camera stands first.
     Camera* camera = stepCut && stepCut->mainCamera ? stepCut->mainCamera : Camera::main(world());
@@ -124,10 +159,11 @@ void WoodturningLevelHandler::Initiate() {
 
 void WoodturningLevelHandler::StartLevel() {
     if (!indicatedPattern) ReportMissingLevelData("indicatedPattern");
-    const std::string target = indicatedPattern ? indicatedPattern->name : "";
     if (stepCut) stepCut->patternConstructorPrefab = indicatedPattern;
-    if (stepEvaluate) stepEvaluate->SetLevelName(target);
-    if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
+    if (stepEvaluate) {
+        stepEvaluate->patternPrefab = indicatedPattern;
+        stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
+    }
     StartSteps();
     BeginFirstStep();
 }
@@ -147,6 +183,11 @@ void WoodturningLevelHandler::Release() {
     // The log's material would otherwise keep drawing a texture that is back in the pool.
     if (customization) customization->SetPaintTexture(nullptr);
     if (latheCamera) latheCamera->Restore();
+    // The screen outlives the level: it must not call back into a handler that is gone, nor keep
+    // this level's picture.
+    DisconnectCompletionScreen(*this);
+    if (cutMissView) world().Destroy(cutMissView->gameObject());
+    cutMissView = nullptr;
     ReleaseSteps();
 }
 
@@ -191,8 +232,7 @@ Template MakeWoodturningLevelHandlerTemplate() {
         handler.stepSpray = &MakeSprayStep(world, root, set, next, reset);
         handler.stepPattern = &MakePatternStep(world, root, set, next, reset);
         handler.stepDecal = &MakeDecalStep(world, root, set, next, reset);
-        handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        handler.canvases.push_back(handler.stepEvaluate->canvas);
+        handler.stepEvaluate = &MakeEvaluateStep(world, root, set);
         for (GameObject* ui : {handler.stepSponge->gameObjectUI, handler.stepSpray->gameObjectUI,
                                handler.stepPattern->gameObjectUI, handler.stepDecal->gameObjectUI})
             handler.canvases.push_back(ui->GetComponent<Canvas>());

@@ -1,8 +1,9 @@
 #pragma once
 // A lathe level: cut, sand, spray, pattern, decal, then the evaluation. The handler owns the three
 // paint textures the painting steps share, puts the player's skins on the set and gives each
-// step's next and reset their gates in its step table. The evaluation is a stand-in screen until
-// the piece can be judged; its NEXT leaves the level.
+// step's next and reset their gates in its step table. The evaluation judges the piece against the
+// target and opens the shared completion screen, whose continue keeps the piece and leaves the
+// level.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -11,12 +12,13 @@
 
 namespace ws {
 
+class CutMissView;
 class LatheCamera;
-class PlaceholderEvaluateStep;
 class RenderTexture;
 class WoodShapeController;
 class WoodturningCutStep;
 class WoodturningDecalPaintStep;
+class WoodturningEvaluateStep;
 class WoodturningPatternPaintStep;
 class WoodturningSpongeStep;
 class WoodturningSprayPaintStep;
@@ -35,9 +37,13 @@ public:
     WoodturningSprayPaintStep* stepSpray = nullptr;
     WoodturningPatternPaintStep* stepPattern = nullptr;
     WoodturningDecalPaintStep* stepDecal = nullptr;
-    PlaceholderEvaluateStep* stepEvaluate = nullptr;
+    WoodturningEvaluateStep* stepEvaluate = nullptr;
     WoodturningSkinCustomization* customization = nullptr;
     LatheCamera* latheCamera = nullptr;
+    // Where the cut went wrong, shown on the completion screen beside the reward.
+    CutMissView* cutMissView = nullptr;
+    static constexpr Vector2 kCutMissCenter{400, -250};
+    static constexpr Vector2 kCutMissSize{300, 150};
 
     void Initiate() override;
     void StartLevel() override;

@@ -7,6 +7,7 @@
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "screens/level_completed/level_completed_ui_view.h"
 #include "screens/loading_view.h"
 
 namespace ws {
@@ -30,6 +31,7 @@ void AutoplayBot::Awake() {
 }
 
 void AutoplayBot::Update() {
+    if (!coinsAtStart_ && UserData::current) coinsAtStart_ = UserData::current->money;
     tapper_->Update();
     if (done_ || tapper_->busy()) return;
     // A drag (the lathe's chisel) goes on every frame until it is done.
@@ -87,8 +89,9 @@ void AutoplayBot::InLevel() {
         photographed_ = step->gameObject().name();
         screenshot(stepShots + "/" + std::to_string(played_ + 1) + "_" + photographed_ + ".png");
     }
-    // Every step the driver leaves ends on DONE, the evaluation on NEXT.
-    TapFirst({"Button Done", "Button Next"});
+    // Every step the driver leaves ends on DONE, the level on the completion screen's continue
+    // (or a stand-in's NEXT).
+    TapFirst({"Button Done", "Go Next", "Button Next"});
 }
 
 void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
@@ -117,11 +120,18 @@ void AutoplayBot::OnLevelCleared() {
     if (report) {
         nlohmann::json entry = {{"mode", mode}, {"steps", steps_}};
         if (driver_) driver_->Report(entry);
+        // What the completion screen showed and paid.
+        if (const LevelCompletedUIView* view = gameFlow->levelCompletedUIView) {
+            entry["accuracy"] = view->accuracy;
+            entry["reward"] = view->reward;
+        }
         (*report)["levels"].push_back(entry);
     }
     Log::Info("Autoplay: " + mode + " level " + std::to_string(played_) + " cleared");
     if (played_ >= levels) {
         done_ = true;
+        if (report && UserData::current)
+            (*report)["coins"] = {{"start", coinsAtStart_.value_or(0)}, {"end", UserData::current->money}};
         if (quit) quit();
     }
     wait_ = kSettleFrames;

@@ -2,7 +2,10 @@
 // Plays levels from the main menu the way a player would: it only ever taps the game's own
 // buttons (synthetic touches through the input, never calls into game code), follows the game
 // through the flow's level events and writes what it played into the run's report:
-//   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"]}, ...]
+//   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"],
+//               "accuracy": 100, "reward": 300}, ...], "coins": {"start": 500, "end": 800}
+// (the accuracy and reward the completion screen showed and paid; the profile's coins before the
+// first level and after the last).
 // On the lathe it turns the log towards the target with the chisel, then sands, sprays, patterns
 // and decorates the piece before each DONE, and the entry names the target ("target": the
 // pattern's id), how far the cut ended from it ("cutGap": {"mean", "max"}, the radial gap in log
@@ -11,6 +14,7 @@
 // started (carving before day 3, laser without coins and without a rewarded ad). What it knows of
 // a mode (its button, how it opens, how its steps are played) comes from the mode's record.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<AutoplayDriver> driver_;  // the level's, from the mode's record
     std::vector<std::string> steps_;
     std::string photographed_;  // the step whose picture is taken
+    std::optional<int> coinsAtStart_;
     int played_ = 0;
     int menuTaps_ = 0;
     int wait_ = 0;

@@ -332,6 +332,13 @@ void GameFlow::PlayNextLevel(GameMode& mode) {
         ads.ShowInterAds(mode.startPlacement, [play](InterAdCloseReason) { play(); });
 }
 
+void GameFlow::PlayWoodturningTarget(std::shared_ptr<const PatternConstructor> pattern,
+                                     std::function<void()> started) {
+    GameMode* lathe = FindMode("woodturning");
+    if (!lathe || !pattern) return;
+    PlayWithLoading([this, lathe, pattern] { StartLevel(*lathe, {nullptr, pattern}); }, std::move(started));
+}
+
 void GameFlow::PlayWithLoading(std::function<void()> startLevel, std::function<void()> onTransition) {
     if (levelInProgress()) return;
     transitioning_ = true;
@@ -364,6 +371,7 @@ void GameFlow::StartLevel(GameMode& mode, const LevelChoice& choice) {
     liveMode = &mode;
     const int level = Profile().*mode.levelCounter;
     handler->SetUICamera(cameraUI);
+    handler->levelCompleteView = levelCompletedUIView;
     handler->OnEvaluate = [this, handler, &mode, level] {
         OnEvaluate(*handler);
         AnalyticsManager::Instance(world()).LogEventLevel(mode.analyticsName, level, false);

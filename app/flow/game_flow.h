@@ -37,6 +37,7 @@ class SettingView;
 class StepBase;
 class TransitionImage;
 class WoodturningOfferView;
+class LevelCompletedUIView;
 
 class GameFlow : public Component {
 public:
@@ -57,6 +58,8 @@ public:
     Button* buttonSettings = nullptr;
     Button* buttonShop = nullptr;
     Button* buttonCollection = nullptr;
+    // The one completion screen, handed to every level's handler.
+    LevelCompletedUIView* levelCompletedUIView = nullptr;
     GameObject* mainMenuObject = nullptr;
     GameObject* mainMenuUIObject = nullptr;
     ButtonTryIt* buttonTryIt = nullptr;  // on the card of the mode that can be tried for an ad
@@ -88,6 +91,9 @@ public:
     // Opens the mode if its rule allows: its offers, a purchase, a rewarded try, or a level.
     void TryToPlay(GameMode& mode);
     void TryToPlayWoodturning() { TryToPlayMode("woodturning"); }
+    // Turns `pattern` again, from the collection, behind the fade; `started` runs once it has.
+    void PlayWoodturningTarget(std::shared_ptr<const PatternConstructor> pattern,
+                               std::function<void()> started);
     void TryToPlayWoodLaser() { TryToPlayMode("laser"); }
     void TryToPlayWoodCarve() { TryToPlayMode("carving"); }
     GameMode* FindMode(std::string_view id);

@@ -37,6 +37,7 @@
 #include "screens/button_try_it.h"
 #include "screens/button_vibration.h"
 #include "screens/cash_info_view.h"
+#include "screens/level_completed/level_completed_ui_view.h"
 #include "screens/loading_view.h"
 #include "screens/main_menu_view.h"
 #include "screens/notification_view.h"
@@ -45,10 +46,15 @@
 #include "screens/transition_image.h"
 #include "screens/ui_kit.h"
 #include "screens/woodturning_offer_view.h"
+#include "woodturning/collection/woodturning_collection.h"
 
 namespace ws {
 
 namespace {
+
+// The collection's turntable: straight ahead of the menu camera, far enough that a whole piece
+// shows on the narrowest phone.
+constexpr Vector3 kCollectionStand{0, 0.6f, 26};
 
 // Owns the mixer front the flow and the settings talk to, for as long as the scene lives.
 class MasterAudioHolder : public Component {
@@ -209,6 +215,11 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
         if (CashInfoView* counter = CashInfoView::Current(world)) counter->UpdateCash();
     };
 
+    // The one completion screen every mode ends on: above the levels' screens and the HUD (the
+    // coins fly over the counter), under the popups.
+    LevelCompletedUIView& levelCompleted = MakeLevelCompletedUIView(world, nullptr, 30);
+    levelCompleted.camera = cameraGame;
+
     // --- popups, above the levels' screens
     WoodturningOfferView& offers = MakeWoodturningOfferView(world, nullptr);
     SettingView& settings = MakeSettingView(world, nullptr);
@@ -222,6 +233,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     GameObject& flowGo = world.CreateGameObject("GameFlow");
     auto& flow = flowGo.AddComponent<GameFlow>();
     flow.cameraGame = cameraGame;
+    flow.levelCompletedUIView = &levelCompleted;
     flow.ratePopup = &rate;
     flow.loadingView = &loading;
     flow.playLoadingImage = &fade;
@@ -246,6 +258,38 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.FindMode("carving")->card = &carve;
 
     turning.onClick.Add([&flow] { flow.TryToPlayWoodturning(); });
+
+    // --- the kept pieces: a turntable far in front of the menu's camera, the menu hidden meanwhile
+    GameObject& stand = world.CreateGameObject("Collection Stand");
+    stand.transform().SetPosition(kCollectionStand);
+    WoodturningCollectionSetup shelf;
+    shelf.patternCollectionCommon = std::make_shared<PatternCollection>(flow.patternCollectionCommon);
+    shelf.patternCollectionSpecial = std::make_shared<PatternCollection>(flow.patternCollectionSpecial);
+    shelf.turntableParent = &stand.transform();
+    WoodturningCollection& collection = MakeWoodturningCollection(world, nullptr, shelf);
+    collection.calculateAccuracy = [](const std::vector<Vector2>& outline, const PatternConstructor& target) {
+        return GameUtils::CalculateWoodturningAccuracy(outline, target.EdgeColliderPoints()).accuracy;
+    };
+    collection.OnShown.Add([&flow, &set, &hud] {
+        set.SetActive(false);
+        hud.gameObject().SetActive(false);  // the screen has its own title and close button
+        if (flow.mainMenuUIObject) flow.mainMenuUIObject->SetActive(false);
+    });
+    collection.OnHidden.Add([&flow, &set, &hud] {
+        hud.gameObject().SetActive(true);
+        if (flow.levelInProgress() || flow.liveHandler()) return;
+        set.SetActive(true);
+        if (flow.mainMenuUIObject) flow.mainMenuUIObject->SetActive(true);
+    });
+    collection.OnShowOffers = [&flow] { flow.TryToPlayWoodturning(); };
+    collection.OnRepairProduct = [&flow](std::shared_ptr<const PatternConstructor> target,
+                                         std::function<void()> done) {
+        flow.PlayWoodturningTarget(std::move(target), std::move(done));
+    };
+    Button& collectionButton = UIKit::MakeButton(world, hudRow, "Button Collection", Vector2(-120, 0),
+                                                 Vector2(140, 140), Palette::wood, "\u25A6", 72);
+    collectionButton.onClick.Add([&collection] { collection.Show(); });
+    flow.buttonCollection = &collectionButton;
     laser.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodLaser(); });
     carve.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodCarve(); });
 

@@ -41,6 +41,8 @@ struct StepRow {
     std::function<void()> resetAction;
 };
 
+class LevelCompletedUIView;
+
 class LevelHandler : public Component {
 public:
     // What every mode's Initiate asks of the engine first.
@@ -48,6 +50,9 @@ public:
 
     // The template's screen-space canvases, which SetUICamera points at the game's UI camera.
     std::vector<Canvas*> canvases;
+    // The completion screen every mode's level ends on; the game flow hands it over before
+    // Initiate, and the mode wires its evaluation and its NextLevel to it.
+    LevelCompletedUIView* levelCompleteView = nullptr;
     // What the level pays at 100 % accuracy; the game flow sets it from the mode before StartLevel.
     int maxReward = 0;
     // The profile's level counter of this mode, which the step gates compare with their

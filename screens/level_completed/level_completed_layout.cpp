@@ -121,7 +121,7 @@ void BuildAccuracy(World& world, Transform* root, LevelCompletedUIView& view) {
 }
 
 void BuildReward(World& world, Transform* root, LevelCompletedUIView& view) {
-    RectTransform& row = UIKit::MakeRect(world, root, "Reward", Vector2(0, -300), Vector2(440, 130));
+    RectTransform& row = UIKit::MakeRect(world, root, "Reward", Vector2(0, -250), Vector2(440, 130));
     UIImage& pill =
         UIKit::MakePanel(world, &row.transform(), "Pill", Vector2(0), Vector2(440, 130), Palette::woodDark);
     pill.color.a = 0.85f;
@@ -137,7 +137,7 @@ void BuildReward(World& world, Transform* root, LevelCompletedUIView& view) {
 void BuildBar(World& world, Transform* root, LevelCompletedUIView& view) {
     auto& sprites = world.Get<UIKitSprites>();
     RectTransform& barRect =
-        UIKit::MakeRect(world, root, "Reward Mul Bar", Vector2(0, -475), Vector2(900, 120));
+        UIKit::MakeRect(world, root, "Reward Mul Bar", Vector2(0, -425), Vector2(900, 120));
     UIImage& frame = AddImage(barRect, sprites.panel(), Palette::woodDark, true);
     frame.color.a = 0.9f;
     auto& bar = barRect.gameObject().AddComponent<RewardMulBar>();
@@ -181,7 +181,7 @@ RectTransform& BuildButton(World& world, Transform* root, const std::string& nam
 
 void BuildButtons(World& world, Transform* root, LevelCompletedUIView& view) {
     LevelCompletedUIView* self = &view;  // the buttons live in the view's tree
-    RectTransform& claim = BuildButton(world, root, "Button Claim", Vector2(-200, -665), Vector2(560, 200),
+    RectTransform& claim = BuildButton(world, root, "Button Claim", Vector2(-200, -590), Vector2(560, 200),
                                        Palette::green, "", [self] { self->ClaimX3(); });
     Transform* c = &claim.transform();
     AddText(world, c, "Claim Caption", Vector2(0, 52), Vector2(420, 60), 44, Colors::White).text = "CLAIM";
@@ -196,13 +196,13 @@ void BuildButtons(World& world, Transform* root, LevelCompletedUIView& view) {
         .text = "\u25B6AD";
     view.buttonClaimX3 = &claim;
 
-    view.buttonKeep = &BuildButton(world, root, "Button Keep", Vector2(270, -665), Vector2(340, 180),
+    view.buttonKeep = &BuildButton(world, root, "Button Keep", Vector2(270, -590), Vector2(340, 180),
                                    Palette::orange, "KEEP", [self] { self->KeepIt(); });
-    view.buttonRetry = &BuildButton(world, root, "Button Retry", Vector2(0, -665), Vector2(420, 180),
+    view.buttonRetry = &BuildButton(world, root, "Button Retry", Vector2(0, -590), Vector2(420, 180),
                                     Palette::blue, "RETRY", [self] { self->Retry(); });
 
     // A roomy target around the words: the whole pill takes the tap.
-    Button& goNext = UIKit::MakeButton(world, root, "Go Next", Vector2(0, -855), Vector2(600, 110),
+    Button& goNext = UIKit::MakeButton(world, root, "Go Next", Vector2(0, -750), Vector2(600, 110),
                                        Color(0.24f, 0.14f, 0.07f, 0.8f), "", 56);
     goNext.gameObject().AddComponent<CanvasGroup>();
     goNext.onClick.Add([self] { self->GoNext(); });

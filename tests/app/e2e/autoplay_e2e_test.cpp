@@ -46,21 +46,21 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         std::vector<std::string> extra;
         const char* levelMember;
         std::vector<std::string> steps;
-        int money;  // what the stand-in result paid, on top of the start
+        int money;  // the start, and (-1) what the completion screen reported paying on top
     };
     const Case cases[] = {
         {"woodturning",
          {},
          "woodturningLevel",
          {"stepCut", "stepSponge", "stepSpray", "stepPattern", "stepDecal", "stepEvaluate"},
-         150 + 200},
-        {"laser", {"--coins", "2500"}, "woodLaserLevel", {"stepCut", "stepSpray", "stepEvaluate"}, 500 + 300},
+         150},
+        {"laser", {"--coins", "2500"}, "woodLaserLevel", {"stepCut", "stepSpray", "stepEvaluate"}, 500},
         // Carving opens on the third day of play: a first start, then one two days later.
         {"carving",
          {"--now", "2026-12-21T09:00:00"},
          "woodCarveLevel",
          {"stepClean", "stepCut", "stepSpray", "stepEvaluate"},
-         150 + 300},
+         150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -92,7 +92,11 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         EXPECT_EQ(run.profile[c.levelMember], 2);
         EXPECT_EQ(run.profile["passCount"], 1);
         EXPECT_EQ(run.profile["startCount"], 1);
-        EXPECT_EQ(run.profile["money"], c.money);
+        // The coins the completion screen showed and paid, and nothing else.
+        const nlohmann::json& level = run.stats["levels"][0];
+        ASSERT_TRUE(level.contains("reward")) << level.dump();
+        EXPECT_EQ(run.profile["money"], c.money + level["reward"].get<int>());
+        EXPECT_EQ(run.stats["coins"]["end"], run.profile["money"]);
     }
 }
 
@@ -121,7 +125,7 @@ TEST(AutoplayEndToEndTest, RecordedTouchesPlayALevelOfEachMode) {
                                          std::string(WOODSHOP_TEST_DATA_DIR) + "/input_scripts/" + c.script};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         GameRun run =
-            Play(data, args, 4000);  // the woodturning script (cut, sanding, paint) takes most of it
+            Play(data, args, 4500);  // the woodturning script (cut, finish, result) takes most of it
         ASSERT_EQ(run.exitCode, 0);
         ASSERT_TRUE(run.profile.is_object());
         EXPECT_EQ(run.profile[c.levelMember], 2);

@@ -15,6 +15,7 @@
 #include "tests/services/service_fixture.h"
 #include "tests/woodturning/level/lathe_level_fixture.h"
 #include "woodturning/decal/woodturning_decal_paint_step.h"
+#include "woodturning/evaluate/woodturning_evaluate_step.h"
 #include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 #include "woodturning/profile/wood_shape_controller.h"
@@ -51,7 +52,7 @@ TEST_F(WoodturningLevelHandlerTest, StepsRunInOrderAndThePieceIsJudgedWhenTheDec
     h.NextState();  // the evaluation is left only through its own screen
     h.ResetState();
     Frame();
-    EXPECT_EQ(h.currentStep(), h.stepEvaluate);
+    EXPECT_EQ(h.currentStep(), static_cast<StepBase*>(h.stepEvaluate));
     h.NextLevel();
     h.NextLevel();  // a repeated callback
     Frame();
