@@ -1,6 +1,8 @@
 // The wood on the lathe: lit like "lit", with the player's paint (_PaintTex, straight alpha, read
 // through the mesh's first texture set as laid out by the lathe mesh) over the wood. Where the
-// paint is transparent the wood shows through.
+// paint is transparent the wood shows through. The turned surface's ring runs from v 0 to 0.8 of
+// the paint: its lookups stay half a texel inside that, so the filter never blends in the unpainted
+// texels beyond the ring's ends and the seam where the ring closes doesn't show.
 @vertex
 #version 300 es
 uniform mat4 ws_ObjectToWorld;
@@ -38,7 +40,12 @@ in vec2 v_paintUV;
 out vec4 fragColor;
 void main() {
     vec4 wood = texture(_MainTex, v_uv) * _Color * v_color;
-    vec4 paint = texture(_PaintTex, v_paintUV);
+    vec2 paintUV = v_paintUV;
+    if (paintUV.y <= 0.8) {
+        float halfTexel = 0.5 / float(textureSize(_PaintTex, 0).y);
+        paintUV.y = clamp(paintUV.y, halfTexel, 0.8 - halfTexel);
+    }
+    vec4 paint = texture(_PaintTex, paintUV);
     vec3 base = mix(wood.rgb, paint.rgb, paint.a);
     float diffuse = max(dot(normalize(v_normal), -normalize(_LightDir)), 0.0);
     fragColor = vec4(base * (_AmbientColor.rgb + _LightColor.rgb * diffuse), wood.a);

@@ -6,16 +6,12 @@
 //   pass 0  projector: the brush image spans the whole view (the spray can)
 //   pass 1  screen brush: the image fills _BrushUVRect (x, y, w, h) and paints only inside
 //           _BrushUVClamp (xmin, ymin, xmax, ymax), both as fractions of the screen
-// _UVShift (xy, in clip units) moves the unwrapped mesh: drawn shifted by a texel first, the paint
-// spills one texel past the edges of its island, so the wood's filtered lookup at the ring's seam
-// finds paint on both sides.
 @ztest off
 @zwrite off
 @cull off
 @vertex
 #version 300 es
 uniform mat4 _MVMatrix;
-uniform vec4 _UVShift;
 in vec3 a_position;
 in vec3 a_normal;
 in vec2 a_uv0;
@@ -24,7 +20,7 @@ out vec3 v_normal;
 void main() {
     v_view = _MVMatrix * vec4(a_position, 1.0);
     v_normal = mat3(_MVMatrix) * a_normal;
-    gl_Position = vec4(a_uv0 * 2.0 - 1.0 + _UVShift.xy, 0.0, 1.0);
+    gl_Position = vec4(a_uv0 * 2.0 - 1.0, 0.0, 1.0);
 }
 @fragment
 #version 300 es

@@ -23,7 +23,6 @@ struct PropertyIds {
     int mvMatrix = PropertyToID("_MVMatrix");
     int brushUVRect = PropertyToID("_BrushUVRect");
     int brushUVClamp = PropertyToID("_BrushUVClamp");
-    int uvShift = PropertyToID("_UVShift");
 };
 
 const PropertyIds& Ids() {
@@ -166,13 +165,7 @@ bool UVSpacePainter::RenderUVSpace(const Mesh& mesh, int pass, std::optional<Rec
     Graphics::SetRenderTarget(temp);
     Graphics::SetScissor(texels);
     const Matrix4x4 identity(1);
-    // A texel up and down first, then in place over them: the rows just outside the island take
-    // the paint of the rows just inside.
-    const float texel = 2.0f / static_cast<float>(temp->height());
-    for (float shift : {texel, -texel, 0.0f}) {
-        uvSpaceMaterial->properties.Set(Ids().uvShift, Vector4(0, shift, 0, 0));
-        Graphics::DrawMesh(mesh, identity, *uvSpaceMaterial, pass, identity, identity);
-    }
+    Graphics::DrawMesh(mesh, identity, *uvSpaceMaterial, pass, identity, identity);
     Graphics::SetScissor(std::nullopt);
     Graphics::SetRenderTarget(previous);
     Graphics::SetViewport(previousViewport);

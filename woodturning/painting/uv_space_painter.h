@@ -68,10 +68,8 @@ public:
                         Color color);
 
     // The pass drawn over the paint with the properties as they are set: the paint is copied into
-    // the scratch texture, the mesh drawn there unwrapped (and a texel up and down under that, so
-    // the paint spills a texel past its islands' edges and the ring's seam doesn't show), and the
-    // result copied back; with `texels` only that part of the paint is drawn and copied. The
-    // active target is left as it was.
+    // the scratch texture, the mesh drawn there unwrapped, and the result copied back; with `texels`
+    // only that part of the paint is drawn and copied. The active target is left as it was.
     bool RenderUVSpace(const Mesh& mesh, int pass, std::optional<Rect> texels = std::nullopt);
 
     // The triangles a brush can reach, copied into `reach` (unindexed), and the box of texels of a
