@@ -69,7 +69,9 @@ void WoodturningCollection::Show() {
 
     const bool any = !shown_.empty();
     if (woodTransform) woodTransform->gameObject().SetActive(any);
-    if (woodTransformSecond) woodTransformSecond->gameObject().SetActive(any);
+    // The other piece waits out of sight until a page turns; at the side it would show at the
+    // screen's edge.
+    if (woodTransformSecond) woodTransformSecond->gameObject().SetActive(false);
     if (nonEmptyUI) nonEmptyUI->SetActive(any);
     if (emptyUI) emptyUI->SetActive(!any);
     if (any) {
@@ -140,6 +142,7 @@ void WoodturningCollection::Page(int step) {
     const int n = shownCount();
     currentIndex = ((currentIndex + step) % n + n) % n;
     woodTransform->SetLocalPosition(centerPosition);
+    woodTransform->gameObject().SetActive(true);
     LoadIndex(currentIndex, *woodShapeController);
     // Forward: the new piece comes in from the -80 side and the old one leaves towards +80;
     // back: the mirror image, t running down from 1.
@@ -162,6 +165,7 @@ void WoodturningCollection::Page(int step) {
         .OnComplete([this, life, place] {
             if (!IsAlive(life)) return;
             place();
+            woodTransformSecond->gameObject().SetActive(false);
             transitionDone = true;
         });
 }
