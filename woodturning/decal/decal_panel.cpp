@@ -74,17 +74,8 @@ void WoodturningDecalUIView::SelectDecalButton(ButtonSelectDecal* button) {
         Apply(*button);
         return;
     }
-    if (!button->itemData) return;
-    LifeToken life = button->gameObject().lifeToken();
-    GameUtils::CommonCheckUnlock(
-        world(), button->itemData, AdPlacements::Placement_UnlockDecal,
-        [this, life, button] {
-            if (life.expired()) return;
-            if (UserData::current) AddUnlockedId(UserData::current->unlockedDecalIds, button->GetId());
-            button->SetUnlocked(true);
-            Apply(*button);
-        },
-        PanelRules::WoodturningLevel());
+    PanelRules::UnlockThen(world(), *button, AdPlacements::Placement_UnlockDecal, &UserData::unlockedDecalIds,
+                           [this, button] { Apply(*button); });
 }
 
 void WoodturningDecalUIView::Apply(ButtonSelectDecal& button) {

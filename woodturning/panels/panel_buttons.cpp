@@ -3,6 +3,7 @@
 #include "core/catalogue/button_gradient.h"
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data.h"
+#include "core/game_utils.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/render/sprite.h"
@@ -108,6 +109,22 @@ const TagUnlockSpawner* TagsOr(const TagUnlockSpawner* given) {
 bool WantsInterstitial(bool alreadySelected, bool unlocked) {
     return !alreadySelected && unlocked &&
            WoodturningLevel() >= RemoteConfigManager::levelShowInterOnSelectTool.Value;
+}
+
+void UnlockThen(World& world, ButtonUnlockBase& button, const std::string& placement,
+                std::vector<std::string> UserData::*unlockedIds, std::function<void()> then) {
+    if (!button.itemData) return;
+    LifeToken life = button.gameObject().lifeToken();
+    ButtonUnlockBase* b = &button;
+    GameUtils::CommonCheckUnlock(
+        world, button.itemData, placement,
+        [life, b, unlockedIds, then = std::move(then)] {
+            if (life.expired()) return;
+            if (UserData::current) AddUnlockedId((*UserData::current).*unlockedIds, b->GetId());
+            b->SetUnlocked(true);
+            if (then) then();
+        },
+        WoodturningLevel());
 }
 
 void ShowInterstitialThen(World& world, const std::string& placement, std::function<void()> then) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/gradient.h"
 #include "engine/math/math.h"
@@ -12,6 +13,9 @@
 #include "woodturning/level/item_button_row.h"
 
 namespace ws {
+
+class ButtonUnlockBase;
+class UserData;
 
 struct ItemDataChisel;
 struct Sprite;
@@ -54,6 +58,12 @@ bool WantsInterstitial(bool alreadySelected, bool unlocked);
 // The interstitial with a collapsible banner after it at `placement`; `then` runs once it closes
 // (or at once when there is none to show).
 void ShowInterstitialThen(World& world, const std::string& placement, std::function<void()> then);
+// A tap on a locked item's button: the item's unlock rule (coins, an advertisement at
+// `placement`, or the day or level it comes on); once paid, its id goes into the profile's
+// `unlockedIds` (once), the button is unlocked and `then` runs. Nothing happens for a button with
+// no item, nor once the button is gone.
+void UnlockThen(World& world, ButtonUnlockBase& button, const std::string& placement,
+                std::vector<std::string> UserData::*unlockedIds, std::function<void()> then);
 
 }  // namespace PanelRules
 

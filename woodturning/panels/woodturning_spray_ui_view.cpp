@@ -116,24 +116,11 @@ void WoodturningSprayUIView::SelectButtonColor(ButtonSelectColor* button) {
         Apply(*button);
         return;
     }
-    if (!button->itemData) return;
-    LifeToken life = button->gameObject().lifeToken();
-    GameUtils::CommonCheckUnlock(
-        world(), button->itemData, AdPlacements::Placement_UnlockColor,
-        [this, life, button] {
-            if (!life.expired()) Unlock(*button);
-        },
-        PanelRules::WoodturningLevel());
-}
-
-void WoodturningSprayUIView::Unlock(ButtonSelectColor& button) {
-    if (UserData::current) {
-        const bool gradient = dynamic_cast<const ItemDataColorGradient*>(button.itemData) != nullptr;
-        AddUnlockedId(gradient ? UserData::current->unlockedGradientIds : UserData::current->unlockedColorIds,
-                      button.GetId());
-    }
-    button.SetUnlocked(true);
-    SelectButtonColor(&button);
+    // Gradients and colours keep their unlocks in lists of their own.
+    const bool gradient = dynamic_cast<const ItemDataColorGradient*>(button->itemData) != nullptr;
+    PanelRules::UnlockThen(world(), *button, AdPlacements::Placement_UnlockColor,
+                           gradient ? &UserData::unlockedGradientIds : &UserData::unlockedColorIds,
+                           [this, button] { SelectButtonColor(button); });
 }
 
 void WoodturningSprayUIView::Apply(ButtonSelectColor& button) {

@@ -55,7 +55,6 @@ protected:
 private:
     ButtonSelectColor& AddColorButton(const std::string& name);
     void Apply(ButtonSelectColor& button);
-    void Unlock(ButtonSelectColor& button);
 };
 
 }  // namespace ws

@@ -55,17 +55,8 @@ void WoodturningPatternUIView::SelectPatternButton(ButtonSelectPattern* button) 
         Apply(*button);
         return;
     }
-    if (!button->itemData) return;
-    LifeToken life = button->gameObject().lifeToken();
-    GameUtils::CommonCheckUnlock(
-        world(), button->itemData, AdPlacements::Placement_UnlockPattern,
-        [this, life, button] {
-            if (life.expired()) return;
-            if (UserData::current) AddUnlockedId(UserData::current->unlockedPatternIds, button->GetId());
-            button->SetUnlocked(true);
-            Apply(*button);
-        },
-        PanelRules::WoodturningLevel());
+    PanelRules::UnlockThen(world(), *button, AdPlacements::Placement_UnlockPattern,
+                           &UserData::unlockedPatternIds, [this, button] { Apply(*button); });
 }
 
 void WoodturningPatternUIView::Apply(ButtonSelectPattern& button) {
