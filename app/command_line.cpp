@@ -101,7 +101,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                         ->check(WholeNumberFrom<uint64_t>(0, "a seed as a whole number"));
     auto* demoOpt = cli.add_option("--demo", o.demo, "Start a demo scene by name instead of the game");
     // The same door under a plainer name: a mode that plays as a scene of its own is no demo.
-    cli.add_option("--scene", o.demo, "Start a scene by name instead of the main menu (painting, or a demo)")
+    cli.add_option(
+           "--scene", o.demo,
+           "Start a scene by name instead of the main menu (painting, woodturning_creative, or a demo)")
         ->excludes(demoOpt);
     cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
         ->check(CLI::IsMember({"woodturning", "carving", "laser"}));

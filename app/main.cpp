@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/creative/woodturning_creative.h"
 #include "app/demo/catalogue_demo.h"
 #include "app/demo/demo_scene.h"
 #include "app/demo/lathe_demo.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     world.RegisterScene(kDemoScene, BuildDemoScene);
     world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);
     RegisterModeScenes(world);
+    world.RegisterScene(kWoodturningCreativeScene,
+                        [](World& w) { BuildWoodturningCreativeScene(w, WOODSHOP_ASSETS_DIR); });
     world.RegisterScene(kCatalogueDemoScene,
                         [](World& w) { BuildCatalogueDemoScene(w, WOODSHOP_ASSETS_DIR); });
     const std::string first = o.demo.empty() ? kMainScene : o.demo;

@@ -58,6 +58,8 @@ public:
 
     // Drawable size in pixels, kept by the app.
     Vector2 screenSize{720, 1280};
+    // Whether the pointer's cursor shows over the window; the app applies it between frames.
+    bool cursorVisible = true;
 
 private:
     static bool IsUp(const Touch& t) {

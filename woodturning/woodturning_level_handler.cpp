@@ -12,6 +12,7 @@
 #include "services/ads_manager_ext.h"
 #include "services/remote_config_manager.h"
 #include "woodturning/collection/woodturning_serializer.h"
+#include "woodturning/decal/decal_panel.h"
 #include "woodturning/decal/decal_step_template.h"
 #include "woodturning/decal/woodturning_decal_paint_step.h"
 #include "woodturning/evaluate/cut_miss_view.h"
@@ -23,8 +24,11 @@
 #include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/level/woodturning_scene.h"
 #include "woodturning/level/woodturning_skin_customization.h"
+#include "woodturning/panels/color_picker_view.h"
+#include "woodturning/panels/pack_shop_view.h"
 #include "woodturning/panels/woodturning_cut_ui_view.h"
 #include "woodturning/panels/woodturning_spray_ui_view.h"
+#include "woodturning/pattern/pattern_panel.h"
 #include "woodturning/pattern/pattern_step_template.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 #include "woodturning/profile/wood_shape_controller.h"
@@ -35,6 +39,34 @@
 #include "woodturning/spray/woodturning_spray_paint_step.h"
 
 namespace ws {
+
+namespace {
+
+// The shops behind the "+" of the spray box and of the decal row: the colour picker (with the way
+// on to the palettes) and the decal packs. What they sell joins the rows at once.
+void MakePaintShops(World& world, Transform* root, WoodturningLevelHandler& handler,
+                    WoodturningSkinCustomization& skins) {
+    auto* box = handler.stepSpray->gameObjectUI->GetComponentInChildren<WoodturningSprayUIView>(true);
+    auto* patternColors =
+        handler.stepPattern->gameObjectUI->GetComponentInChildren<WoodturningPatternUIView>(true);
+    auto* decals = handler.stepDecal->gameObjectUI->GetComponentInChildren<WoodturningDecalUIView>(true);
+    if (box) {
+        box->skinCustomization = &skins;
+        ColorPickerView& picker = MakeColorPickerView(world, root, box, patternColors);
+        PackShopView& palettes = MakePaletteShopView(world, root, box, patternColors);
+        picker.onMorePalettes = [&picker, &palettes] {
+            picker.Close();
+            palettes.Open();
+        };
+        box->SetOnMoreColors([&picker] { picker.Open(); });
+    }
+    if (decals) {
+        PackShopView& packs = MakeDecalShopView(world, root, decals);
+        decals->SetOnMoreDecals([&packs] { packs.Open(); });
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<RenderTexture> WoodturningLevelHandler::CreateRenderTexture(int size) {
     auto rt = RenderTexture::GetTemporary(size, size, 16, TextureFormat::RGBA8);
@@ -247,8 +279,7 @@ Template MakeWoodturningLevelHandlerTemplate() {
         skins.sprayer = handler.stepSpray->sprayPainter;
         handler.customization = &skins;
         MakeCutPanel(world, *panel.toolRow, &skins);
-        if (auto* box = handler.stepSpray->gameObjectUI->GetComponentInChildren<WoodturningSprayUIView>(true))
-            box->skinCustomization = &skins;
+        MakePaintShops(world, root, handler, skins);
         return go;
     };
 }

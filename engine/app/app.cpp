@@ -206,6 +206,11 @@ void App::HandleEvent(const SDL_Event& e) {
 void App::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    const bool cursor = world_->input().cursorVisible;
+    if (cursor != cursorShown_) {
+        SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = cursor;
+    }
 }
 
 void App::TakeScreenshots(int frame, bool last) {

@@ -67,6 +67,7 @@ private:
     int FingerIndex(long long sdlFinger, bool allocate);
 
     AppOptions options_;
+    bool cursorShown_ = true;
     std::unique_ptr<ManualClock> manualClock_;
     std::unique_ptr<SystemClock> systemClock_;
     std::unique_ptr<GLWindow> window_;

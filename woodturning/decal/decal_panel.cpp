@@ -39,6 +39,7 @@ void WoodturningDecalUIView::Initialize() {
     if (AssetsDataCache* cache = AssetsDataCache::instance())
         for (const std::string& id : user.unlockedDecalIds)
             if (cache->GetDecalPack(id)) AddPack(id);
+    AddMoreButton();
     for (ButtonUnlockTinted* b : row.buttons) {
         auto* decal = static_cast<ButtonSelectDecal*>(b);
         if (decal->IsUnlocked() && decal->GetDecal()) {
@@ -47,6 +48,17 @@ void WoodturningDecalUIView::Initialize() {
         }
     }
     Log::Warning("No decal the player may use; taps stamp nothing");
+}
+
+void WoodturningDecalUIView::SetOnMoreDecals(std::function<void()> open) {
+    onMoreDecals = std::move(open);
+    if (initialized) AddMoreButton();
+}
+
+void WoodturningDecalUIView::AddMoreButton() {
+    if (moreButton || !onMoreDecals) return;
+    moreButton = &PanelButtons::AddMoreButton(world(), row, "Button More Decals", decalCount, 0,
+                                              [this] { onMoreDecals(); });
 }
 
 void WoodturningDecalUIView::AddPack(const std::string& packId) {
@@ -64,6 +76,7 @@ ButtonSelectDecal* WoodturningDecalUIView::AddPackDecal(const std::string& id,
     if (!texture) return nullptr;
     auto& button = PanelButtons::AddDecal(world(), row, id, decalCount++, Sprite::FromTexture(texture));
     button.SetUnlocked(true);
+    if (moreButton) PanelButtons::PlaceMoreButton(row, *moreButton, decalCount, 0);
     button.button->onClick.Add([this, b = &button] { SelectDecalButton(b); });
     return &button;
 }

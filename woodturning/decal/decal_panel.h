@@ -4,6 +4,7 @@
 // a tap. Decal packs bought in the shop add their decals after the catalogue's, and come back with
 // every new row since the profile keeps the pack. The first decal is chosen as the row is built,
 // so the first tap already stamps.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace ws {
 
 class ButtonSelectDecal;
 class Painter;
+class RectTransform;
 class Texture2D;
 struct TagUnlockSpawner;
 
@@ -25,6 +27,9 @@ public:
     ButtonSelectDecal* selectedButton = nullptr;
     bool initialized = false;
     int decalCount = 0;
+    // The shop for decal packs, behind a "+" after the last decal; no "+" without it.
+    std::function<void()> onMoreDecals;
+    RectTransform* moreButton = nullptr;
 
     void Initialize();
     void SelectDecalButton(ButtonSelectDecal* button);
@@ -32,12 +37,15 @@ public:
     ButtonSelectDecal* AddPackDecal(const std::string& id, std::shared_ptr<Texture2D> texture);
     // Every decal of the pack `packId` (a pack the profile lists, or one just bought).
     void AddPack(const std::string& packId);
+    // Sets `onMoreDecals`, with its "+" at once when the row is already built.
+    void SetOnMoreDecals(std::function<void()> open);
 
 protected:
     void OnEnable() override;
 
 private:
     void Apply(ButtonSelectDecal& button);
+    void AddMoreButton();
 };
 
 }  // namespace ws

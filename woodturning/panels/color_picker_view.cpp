@@ -34,6 +34,7 @@ void ColorPickerView::Open() {
     if (textCashPrice) textCashPrice->text = std::to_string(unlockCost);
     if (buttonUnlockWithCash) buttonUnlockWithCash->gameObject().SetActive(true);
     if (buttonUnlockWithAds) buttonUnlockWithAds->gameObject().SetActive(false);
+    if (buttonMorePalettes) buttonMorePalettes->gameObject().SetActive(static_cast<bool>(onMorePalettes));
 }
 
 void ColorPickerView::Close() {
@@ -158,11 +159,17 @@ ColorPickerView& MakeColorPickerView(World& world, Transform* parent, Woodturnin
             hue.pointerRectTransform = &hueMarker.rectTransform();
             view.gradientPicker = &hue;
 
-            UIImage& swatch = UIKit::MakePanel(w, panel, "Picked Color", Vector2(0, -330), Vector2(300, 110),
-                                               field.finalColor);
+            UIImage& swatch = UIKit::MakePanel(w, panel, "Picked Color", Vector2(-190, -330),
+                                               Vector2(320, 110), field.finalColor);
             field.displayImage = &swatch;
 
             ColorPickerView* self = &view;
+            Button& palettes = UIKit::MakeButton(w, panel, "Button More Palettes", Vector2(190, -330),
+                                                 Vector2(320, 110), Palette::blue, "PALETTES", 52);
+            palettes.onClick.Add([self] {
+                if (self->onMorePalettes) self->onMorePalettes();
+            });
+            view.buttonMorePalettes = &palettes;
             Button& cash = UIKit::MakeButton(w, panel, "Button Unlock Cash", Vector2(0, -480),
                                              Vector2(460, 140), Palette::green, "", 72);
             cash.onClick.Add([self] { self->UnlockWithCash(); });

@@ -2,6 +2,7 @@
 // The shop popup behind the spray panel's "+": the player dials a colour on the field and the hue
 // ring and buys it for coins (or an advertisement). A bought colour is kept in the profile as
 // "RRGGBB" and joins the spray and pattern colour rows at once, already chosen.
+#include <functional>
 #include <string>
 
 #include "screens/popup_ui.h"
@@ -33,6 +34,9 @@ public:
     Button* buttonUnlockWithCash = nullptr;
     Text* textCashPrice = nullptr;
     int unlockCost = 150;
+    // The way on to the palette cards; the "PALETTES" button shows only when it is set.
+    std::function<void()> onMorePalettes;
+    Button* buttonMorePalettes = nullptr;
 
     RectTransform* mainRectTransform = nullptr;
     CanvasGroup* canvasGroup = nullptr;
@@ -50,7 +54,7 @@ public:
 };
 
 // The popup on its own canvas, hidden. Buttons: "Button Unlock Cash", "Button Unlock Ads",
-// "Button Close Color Picker"; the field is "Color Field", the ring "Hue Ring".
+// "Button Close Color Picker", "Button More Palettes"; the field is "Color Field", the ring "Hue Ring".
 ColorPickerView& MakeColorPickerView(World& world, Transform* parent, WoodturningSprayUIView* spray,
                                      WoodturningPatternUIView* pattern, int sortingOrder = 50);
 

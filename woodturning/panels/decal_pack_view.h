@@ -1,6 +1,7 @@
 #pragma once
-// The shop's card for a decal pack. Bought, every decal of it joins the decal row for this panel;
-// packs are sold afresh each time the shop opens, so a card always starts locked.
+// The shop's card for a decal pack. Bought, the pack's id is kept in the profile (among the decal
+// unlocks) and every decal of it joins the decal row; a pack the profile lists starts bought, and
+// its decals come back with every new row.
 #include "core/catalogue/assets_data_cache.h"
 #include "woodturning/panels/pack_card_view.h"
 
@@ -15,6 +16,7 @@ public:
     DecalPack decalPack;
     WoodturningDecalUIView* decalPaintButtonGroup = nullptr;
 
+    // Fills the card: name, the pack's pictures, and bought or not from the profile.
     void SetData(const DecalPack& pack);
 
 protected:

@@ -74,12 +74,18 @@ ButtonSelectChisel& AddChisel(World& world, ItemButtonRow& row, const ItemDataCh
     return button;
 }
 
-void AddMoreButton(World& world, ItemButtonRow& row, const std::string& name, int column, int rowIndex,
-                   std::function<void()> onClick) {
+RectTransform& AddMoreButton(World& world, ItemButtonRow& row, const std::string& name, int column,
+                             int rowIndex, std::function<void()> onClick) {
     ItemButtonParts parts = MakeItemButtonParts(world, row, name, column, rowIndex);
     parts.face->color = Palette::green;
     UIKit::MakeLabel(world, &parts.lookObject->transform(), "+", 90, Colors::White);
     parts.button->onClick.Add(std::move(onClick));
+    return *parts.rect;
+}
+
+void PlaceMoreButton(ItemButtonRow& row, RectTransform& more, int column, int rowIndex) {
+    more.anchoredPosition = row.CellPosition(column, rowIndex);
+    row.FitColumn(column);
 }
 
 }  // namespace PanelButtons

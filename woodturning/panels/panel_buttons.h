@@ -15,6 +15,7 @@
 namespace ws {
 
 class ButtonUnlockBase;
+class RectTransform;
 class UserData;
 
 struct ItemDataChisel;
@@ -29,6 +30,9 @@ class UserData;
 
 namespace PanelButtons {
 
+// Puts the "+" in cell (column, row), widening the strip for it.
+void PlaceMoreButton(ItemButtonRow& row, RectTransform& more, int column, int rowIndex);
+
 // A colour or gradient swatch at (column, row).
 ButtonSelectColor& AddColor(World& world, ItemButtonRow& row, const std::string& name, int column,
                             int rowIndex);
@@ -39,9 +43,10 @@ ButtonSelectDecal& AddDecal(World& world, ItemButtonRow& row, const std::string&
                             std::shared_ptr<Sprite> sprite);
 ButtonSelectChisel& AddChisel(World& world, ItemButtonRow& row, const ItemDataChisel& item, int column);
 
-// The "+" at the end of a strip that opens the shop for more of its kind.
-void AddMoreButton(World& world, ItemButtonRow& row, const std::string& name, int column, int rowIndex,
-                   std::function<void()> onClick);
+// The "+" at the end of a strip that opens the shop for more of its kind. It is not one of the
+// strip's items (not in `row.buttons`); the strip moves it along as items join.
+RectTransform& AddMoreButton(World& world, ItemButtonRow& row, const std::string& name, int column,
+                             int rowIndex, std::function<void()> onClick);
 
 }  // namespace PanelButtons
 

@@ -34,6 +34,10 @@ ButtonSelectColor& WoodturningSprayUIView::AddColorButton(const std::string& nam
     const Vector2Int cell = ColorCell(colorCount++, gradientCount);
     auto& button = PanelButtons::AddColor(world(), content, "Color " + name, cell.x, cell.y);
     button.button->onClick.Add([this, b = &button] { SelectColorButtonWithInterAds(b); });
+    if (moreButton) {
+        const Vector2Int next = ColorCell(colorCount, gradientCount);
+        PanelButtons::PlaceMoreButton(content, *moreButton, next.x, next.y);
+    }
     return button;
 }
 
@@ -62,6 +66,7 @@ void WoodturningSprayUIView::Initialize() {
     }
     for (const BoughtColor& bought : BoughtColors::FromProfile(user.unlockedColorIds, catalogue))
         AddBoughtColor(bought.id, bought.color);
+    AddMoreButton();
 
     // The start paint is picked, never bought: a locked one is passed over for the first free one.
     auto& pool = content.buttons;
@@ -135,6 +140,18 @@ void WoodturningSprayUIView::Apply(ButtonSelectColor& button) {
         else if (sprayStep)
             sprayStep->SetColor(*gradient);
     }
+}
+
+void WoodturningSprayUIView::SetOnMoreColors(std::function<void()> open) {
+    onMoreColors = std::move(open);
+    if (initialized) AddMoreButton();
+}
+
+void WoodturningSprayUIView::AddMoreButton() {
+    if (moreButton || !onMoreColors) return;
+    const Vector2Int next = ColorCell(colorCount, gradientCount);
+    moreButton = &PanelButtons::AddMoreButton(world(), content, "Button More Colors", next.x, next.y,
+                                              [this] { onMoreColors(); });
 }
 
 void WoodturningSprayUIView::OnColorPickerUnlock() {

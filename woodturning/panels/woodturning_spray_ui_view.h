@@ -4,6 +4,7 @@
 // Locked paints carry their tag; a tap on one runs its unlock (coins, an advertisement, or a word on
 // when it comes). Colours bought in the shop (palettes, picked colours) join the box as they are
 // paid for and come back with every new box, since the profile keeps them.
+#include <functional>
 #include <string>
 
 #include "engine/component.h"
@@ -13,6 +14,7 @@
 namespace ws {
 
 class ButtonSelectColor;
+class RectTransform;
 class WoodturningSkinCustomization;
 class WoodturningSprayPaintStep;
 struct ItemData;
@@ -33,6 +35,9 @@ public:
     bool initialized = false;
     int colorCount = 0;
     int gradientCount = 0;
+    // The shop for more colours, behind a "+" in the box's next free cell; no "+" without it.
+    std::function<void()> onMoreColors;
+    RectTransform* moreButton = nullptr;
 
     void Initialize();
     // A tap: a new, unlocked paint may come after an interstitial.
@@ -44,6 +49,8 @@ public:
     ButtonSelectColor* AddBoughtColor(const std::string& id, Color color);
     // Scrolls to the end and takes up the last button: the colour just picked.
     void OnColorPickerUnlock();
+    // Sets `onMoreColors`, with its "+" at once when the box is already built.
+    void SetOnMoreColors(std::function<void()> open);
     ButtonSelectColor* FindButton(const std::string& name) const;
     // Where colour number `c` (from 0) goes with `gradients` gradient columns: (column, row), row 0
     // the upper one.
@@ -54,6 +61,7 @@ protected:
 
 private:
     ButtonSelectColor& AddColorButton(const std::string& name);
+    void AddMoreButton();
     void Apply(ButtonSelectColor& button);
 };
 

@@ -127,7 +127,7 @@ TEST_F(ShopCardsTest, APaletteCardOffersCoinsFirstAndThenWhatThePurseAllowsAfter
     EXPECT_TRUE(again.unlockedBadge->activeSelf());
 }
 
-TEST_F(ShopCardsTest, ADecalPackCardIsAlwaysSoldAfreshAndItsAdvertisementMustPayOut) {
+TEST_F(ShopCardsTest, ADecalPackIsBoughtOnceItsAdvertisementPaysOutAndStaysBought) {
     StartAds();
     UserData::current->money = 0;
     DecalTabView& tab = CreateUIObject(world, "Decal Tab", &canvas->transform()).AddComponent<DecalTabView>();
@@ -147,11 +147,33 @@ TEST_F(ShopCardsTest, ADecalPackCardIsAlwaysSoldAfreshAndItsAdvertisementMustPay
         EXPECT_EQ(stars.isUnlocked, earned);
         EXPECT_EQ(decals->row.buttons.size(), decalButtons + (earned ? 2 : 0));
     }
-    EXPECT_TRUE(UserData::current->unlockedDecalIds.empty()) << "a pack is not kept in the profile";
+    EXPECT_EQ(Count(UserData::current->unlockedDecalIds, cache->GetDecalPack(1)->id), 1)
+        << "a bought pack is kept in the profile, once";
 
+    // The next shop remembers the pack, and so does the next decal row, without doubles.
     DecalPackView& next = Card<DecalPackView>("next", -250);
     next.SetData(*cache->GetDecalPack(1));
-    EXPECT_FALSE(next.isUnlocked);
+    EXPECT_TRUE(next.isUnlocked);
+    EXPECT_FALSE(Shown(next.buttonUnlockAds) || Shown(next.buttonUnlockCash));
+    auto& again = CreateUIObject(world, "Next Decal Panel", &canvas->transform())
+                      .AddComponent<WoodturningDecalUIView>();
+    again.row =
+        MakeItemButtonRow(world, &canvas->transform(), "Next Decal Row", Vector2(0, 150), 800, 1, 120);
+    again.Initialize();
+    EXPECT_EQ(again.row.buttons.size(), decalButtons + 2);
+    again.AddPack(cache->GetDecalPack(1)->id);
+    EXPECT_EQ(again.row.buttons.size(), decalButtons + 2) << "a pack's decals are there once";
+
+    // The shop's "+" comes after the last decal, also when it is wired after the row was built,
+    // and moves on as a pack's decals join.
+    int opened = 0;
+    again.SetOnMoreDecals([&opened] { ++opened; });
+    ASSERT_NE(again.moreButton, nullptr);
+    EXPECT_EQ(again.moreButton->anchoredPosition, again.row.CellPosition(again.decalCount, 0));
+    again.AddPack(cache->GetDecalPack(2)->id);
+    EXPECT_EQ(again.moreButton->anchoredPosition, again.row.CellPosition(again.decalCount, 0));
+    again.moreButton->gameObject().GetComponent<Button>()->onClick();
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/button_unlock_base.h"
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/woodturning/panels/panel_fixture.h"
@@ -191,6 +192,32 @@ TEST(BoughtColorHex, RoundTripsAndRefusesWhatIsNotSixUpperCaseDigits) {
     EXPECT_EQ(BoughtColors::Hex(c), "FF8000");
     for (const char* bad : {"ff8000", "FF800", "FF80000", "GG0000", "color_red"})
         EXPECT_FALSE(BoughtColors::ParseHex(bad, c)) << bad;
+}
+
+TEST_F(SprayPanelTest, TheShopsPlusTakesTheNextFreeCellAndMovesOnAsColoursAreBought) {
+    AddGradient("g0");
+    AddGradient("g1");
+    AddColor("c0", Colors::Red);
+    AddColor("c1", Colors::Blue);
+    AddColor("c2", Colors::Green);
+    ItemButtonRow row = MakeItemButtonRow(world, &canvas->transform(), "Color Row", Vector2(0), 300, 2, 120);
+    auto& view = row.scroll->gameObject().AddComponent<WoodturningSprayUIView>();
+    view.content = row;
+    int opened = 0;
+    view.onMoreColors = [&opened] { ++opened; };
+    view.Initialize();
+    ASSERT_NE(view.moreButton, nullptr);
+    EXPECT_EQ(view.moreButton->anchoredPosition, view.content.CellPosition(2, 1)) << "under c2";
+    EXPECT_EQ(view.content.buttons.size(), 5u) << "the plus is not a paint";
+
+    view.AddBoughtColor("00FF00", Colors::Green);
+    EXPECT_EQ(view.moreButton->anchoredPosition, view.content.CellPosition(3, 0));
+    EXPECT_GE(view.content.content->sizeDelta.x, view.content.CellPosition(3, 0).x + 60) << "scrolls to it";
+    view.OnColorPickerUnlock();
+    EXPECT_EQ(view.selectedButton, view.FindButton("Color 00FF00")) << "the picked colour, not the plus";
+
+    view.moreButton->gameObject().GetComponent<Button>()->onClick();
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
