@@ -1,6 +1,11 @@
 #include "carving/wood_carve_level_handler.h"
 
+#include "carving/carve_camera.h"
+#include "carving/carving_set.h"
+#include "carving/cut/wood_carve_cut_step.h"
+#include "carving/wood_carve_skin_customization.h"
 #include "core/profile/user_data.h"
+#include "engine/render/camera.h"
 #include "screens/placeholder_step.h"
 
 namespace ws {
@@ -14,14 +19,18 @@ void WoodCarveLevelHandler::Initiate() {
         stepEvaluate->OnNext = [this] { NextLevel(); };
         ConnectCompletionScreen(*this, *stepEvaluate, "woodcarve");
     }
+    if (carveCamera)
+        if (Camera* camera = Camera::main(world())) carveCamera->Apply(*camera);
+    if (customization) customization->UpdateSkin();
     InitializeSteps();
 }
 
 void WoodCarveLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
     const std::string name = levelProperty ? levelProperty->name : "";
-    for (PlaceholderStep* step : {stepClean, stepCut, stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
+    for (PlaceholderStep* step : {stepClean, stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
         if (step) step->SetLevelName(name);
+    if (stepCut) stepCut->levelProperty = levelProperty;
     if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
     StartSteps();
     BeginFirstStep();
@@ -32,6 +41,7 @@ void WoodCarveLevelHandler::ClearLevel() {
 }
 
 void WoodCarveLevelHandler::Release() {
+    if (carveCamera) carveCamera->Restore();
     DisconnectCompletionScreen(*this);
     ReleaseSteps();
 }
@@ -48,12 +58,23 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         handler.levelCounter = &UserData::woodCarveLevel;
         Transform* root = &go.transform();
         handler.stepClean = &MakePlaceholderStep(world, root, "stepClean");
-        handler.stepCut = &MakePlaceholderStep(world, root, "stepCut");
+        CarvingSet set = BuildCarvingSet(world, root);
+        handler.stepCut = set.cutStep;
+        handler.carveCamera = set.camera;
         handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
         handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        for (PlaceholderStep* s : {handler.stepClean, handler.stepCut, handler.stepSpray,
-                                   static_cast<PlaceholderStep*>(handler.stepEvaluate)})
+        for (PlaceholderStep* s :
+             {handler.stepClean, handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
             handler.canvases.push_back(s->canvas);
+        handler.canvases.push_back(set.cutCanvas);
+
+        auto& skins = go.AddComponent<WoodCarveSkinCustomization>();
+        skins.woodBarkMaterial = set.woodBarkMaterial;
+        skins.woodSurfaceMaterial = set.woodSurfaceMaterial;
+        skins.woodEdgeMaterial = set.woodEdgeMaterial;
+        skins.cleanStep = handler.stepClean;
+        skins.cutStep = set.cutStep;
+        handler.customization = &skins;
         return go;
     };
 }

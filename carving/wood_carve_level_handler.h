@@ -1,6 +1,7 @@
 #pragma once
 // A carving level: clean the board, carve along the outline, spray under the stencil, then the
-// evaluation. Each step is a stand-in screen until the carving tools exist.
+// evaluation. The cut is the real machine; the other steps are stand-in screens until their tools
+// exist.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -9,17 +10,23 @@
 
 namespace ws {
 
+class CarveCamera;
 class PlaceholderStep;
 class PlaceholderEvaluateStep;
+class WoodCarveCutStep;
+class WoodCarveSkinCustomization;
 
 class WoodCarveLevelHandler : public LevelHandler {
 public:
     // Set by the game flow after Initiate and before StartLevel.
     std::shared_ptr<const LevelProperty> levelProperty;
     PlaceholderStep* stepClean = nullptr;
-    PlaceholderStep* stepCut = nullptr;
+    WoodCarveCutStep* stepCut = nullptr;
     PlaceholderStep* stepSpray = nullptr;
     PlaceholderEvaluateStep* stepEvaluate = nullptr;
+    WoodCarveSkinCustomization* customization = nullptr;
+    // Hangs the game camera on the level's rig for the level.
+    CarveCamera* carveCamera = nullptr;
 
     void Initiate() override;
     void StartLevel() override;

@@ -1,9 +1,26 @@
 #include "laser/wood_laser_level_handler.h"
 
 #include "core/profile/user_data.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "laser/laser_camera.h"
+#include "laser/laser_controller.h"
+#include "laser/laser_set.h"
+#include "laser/laser_template.h"
+#include "laser/wood_laser_cut_step.h"
+#include "laser/wood_laser_cut_view.h"
+#include "laser/wood_laser_skin_customization.h"
 #include "screens/placeholder_step.h"
 
 namespace ws {
+
+namespace {
+
+// The head a level shows when the profile's laser isn't in the catalogue.
+constexpr const char* kFallbackLaserId = "laser_0";
+
+}  // namespace
 
 void WoodLaserLevelHandler::Initiate() {
     SetSteps({{stepCut, "stepCut"}, {stepSpray, "stepSpray"}, {stepEvaluate, "stepEvaluate"}});
@@ -11,13 +28,21 @@ void WoodLaserLevelHandler::Initiate() {
         stepEvaluate->OnNext = [this] { NextLevel(); };
         ConnectCompletionScreen(*this, *stepEvaluate, "woodlaser");
     }
+    if (stepCut) {
+        Camera* camera = stepCut->gameCamera ? stepCut->gameCamera : Camera::main(world());
+        stepCut->gameCamera = camera;
+        if (camera && laserCamera) laserCamera->Apply(*camera);
+    }
+    if (customization) customization->UpdateSkin();
+    if (stepCut && !stepCut->laser) stepCut->SpawnLaser(MakeLaserTemplate(kFallbackLaserId, LaserLook{}));
     InitializeSteps();
 }
 
 void WoodLaserLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
     const std::string name = levelProperty ? levelProperty->name : "";
-    for (PlaceholderStep* step : {stepCut, stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
+    if (stepCut) stepCut->levelProperty = levelProperty;
+    for (PlaceholderStep* step : {stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
         if (step) step->SetLevelName(name);
     if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
     StartSteps();
@@ -29,6 +54,7 @@ void WoodLaserLevelHandler::ClearLevel() {
 }
 
 void WoodLaserLevelHandler::Release() {
+    if (laserCamera) laserCamera->Restore();
     DisconnectCompletionScreen(*this);
     ReleaseSteps();
 }
@@ -44,11 +70,34 @@ Template MakeWoodLaserLevelHandlerTemplate() {
         auto& handler = go.AddComponent<WoodLaserLevelHandler>();
         handler.levelCounter = &UserData::woodLaserLevel;
         Transform* root = &go.transform();
-        handler.stepCut = &MakePlaceholderStep(world, root, "stepCut");
+
+        LaserSet set = BuildLaserSet(world, root);
+        handler.laserCamera = set.camera;
+
+        auto& cut = world.CreateGameObject("stepCut", root).AddComponent<WoodLaserCutStep>();
+        cut.wood = set.board;
+        cut.clipper = set.clipper;
+        cut.lineMeshRenderer = set.guideLine;
+        cut.cameraPivot = set.cameraPivot;
+        cut.peerVfx = set.sparks;
+        cut.contactSfx = set.hum;
+        cut.clipSpace = set.clipSpace;
+        cut.pieceLiftHorizontalCurve = set.liftHorizontal;
+        cut.pieceLiftVerticalCurve = set.liftVertical;
+        Canvas* cutCanvas = nullptr;
+        cut.cutView = &MakeWoodLaserCutView(world, &cut.transform(), cutCanvas);
+        handler.stepCut = &cut;
+        handler.canvases.push_back(cutCanvas);
+
+        auto& skins = go.AddComponent<WoodLaserSkinCustomization>();
+        skins.woodSurfaceMaterial = set.boardFace;
+        skins.woodEdgeMaterial = set.boardEdge;
+        skins.cutStep = &cut;
+        handler.customization = &skins;
+
         handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
         handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        for (PlaceholderStep* s :
-             {handler.stepCut, handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
+        for (PlaceholderStep* s : {handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
             handler.canvases.push_back(s->canvas);
         return go;
     };

@@ -1,6 +1,6 @@
 #pragma once
 // A laser level: cut the shape out of the board, spray it through the paper masks, then the
-// evaluation. Each step is a stand-in screen until the laser tools exist.
+// evaluation. The spray and the evaluation are stand-in screens until their tools exist.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -9,16 +9,21 @@
 
 namespace ws {
 
+class LaserCamera;
 class PlaceholderStep;
 class PlaceholderEvaluateStep;
+class WoodLaserCutStep;
+class WoodLaserSkinCustomization;
 
 class WoodLaserLevelHandler : public LevelHandler {
 public:
     // Set by the game flow after Initiate and before StartLevel.
     std::shared_ptr<const LevelProperty> levelProperty;
-    PlaceholderStep* stepCut = nullptr;
+    WoodLaserCutStep* stepCut = nullptr;
     PlaceholderStep* stepSpray = nullptr;
     PlaceholderEvaluateStep* stepEvaluate = nullptr;
+    WoodLaserSkinCustomization* customization = nullptr;
+    LaserCamera* laserCamera = nullptr;
 
     void Initiate() override;
     void StartLevel() override;

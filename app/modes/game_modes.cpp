@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/autoplay/carve_cut_driver.h"
 #include "app/autoplay/lathe_level_driver.h"
+#include "app/autoplay/laser_cut_driver.h"
 #include "app/flow/game_flow.h"
 #include "carving/wood_carve_level_handler.h"
 #include "core/catalogue/item_data_collection.h"
@@ -62,7 +64,7 @@ GameMode Laser(GameFlow& flow, const std::string& assetsDir) {
     m.analyticsName = "woodlaser";
     m.handlerTemplate = MakeWoodLaserLevelHandlerTemplate();
     m.setLevelData = SetBoardLevel<WoodLaserLevelHandler>;
-    m.levels = LoadLevelCollection(assetsDir + "/levels/laser.json");
+    m.levels = LoadLevelCollection(assetsDir + "/levels/laser");
     m.levelCounter = &UserData::woodLaserLevel;
     m.maxReward = 300;
     m.unlock = ModeUnlock::Coins;
@@ -72,6 +74,7 @@ GameMode Laser(GameFlow& flow, const std::string& assetsDir) {
     m.startPlacement = AdPlacements::Placement_StartWoodlaser;
     m.buttonName = "Button Laser";
     m.checkData = NoLevelsLoaded(flow, m.id, "NO LASER LEVELS LOADED");
+    m.autoplayDriver = [] { return std::make_unique<LaserCutDriver>(); };
     return m;
 }
 
@@ -82,7 +85,7 @@ GameMode Carving(GameFlow& flow, const std::string& assetsDir) {
     m.analyticsName = "woodcarve";
     m.handlerTemplate = MakeWoodCarveLevelHandlerTemplate();
     m.setLevelData = SetBoardLevel<WoodCarveLevelHandler>;
-    m.levels = LoadLevelCollection(assetsDir + "/levels/carving.json");
+    m.levels = LoadLevelCollection(assetsDir + "/levels/carving");
     m.levelCounter = &UserData::woodCarveLevel;
     m.maxReward = 300;
     m.unlock = ModeUnlock::DayOfPlay;
@@ -93,6 +96,7 @@ GameMode Carving(GameFlow& flow, const std::string& assetsDir) {
     m.showsShop = false;
     m.buttonName = "Button Carving";
     m.checkData = NoLevelsLoaded(flow, m.id, "NO CARVING LEVELS LOADED");
+    m.autoplayDriver = [] { return std::make_unique<CarveCutDriver>(); };
     return m;
 }
 

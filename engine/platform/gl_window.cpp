@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/platform/pin_loaded_libraries.h"
 
 namespace ws {
 
@@ -51,6 +52,9 @@ std::unique_ptr<GLWindow> GLWindow::Create(const WindowOptions& o) {
     SDL_GL_MakeCurrent(w->window_, w->context_);
     // The frame limiter paces headless runs; with a display, vsync does it where the driver can.
     SDL_GL_SetSwapInterval(o.vsync && !w->headless_ ? 1 : 0);
+#if defined(__SANITIZE_ADDRESS__)
+    PinLoadedLibraries();  // the GL driver is loaded by now
+#endif
     if (epoxy_gl_version() < 30) {
         Log::Error("The GL context is older than OpenGL ES 3.0");
         return nullptr;

@@ -194,14 +194,15 @@ TEST_F(GameFlowTest, InterstitialBeforeALevelOnlyFromTheSecondSession) {
 }
 
 TEST_F(GameFlowTest, SecondClearedLevelOpensTheRatingPopupAfterASecond) {
-    profile().money = 2000;  // the laser's stand-in levels are the quickest to play
-    OpenMenu("laser", 2);
+    profile().money = 2000;  // the laser levels are the quickest to play
+    profile().passCount = 1;  // one level cleared already
+    OpenMenu("laser", 1);
     RatePopup* rate = flow->ratePopup;
     for (int i = 0; i < 3000 && !quitAsked; ++i) Frame();
     ASSERT_TRUE(quitAsked) << report.dump();
-    ASSERT_EQ(report["levels"].size(), 2u);
+    ASSERT_EQ(report["levels"].size(), 1u);
     EXPECT_EQ(profile().passCount, 2);
-    EXPECT_EQ(profile().woodLaserLevel, 3);
+    EXPECT_EQ(profile().woodLaserLevel, 2);
     EXPECT_EQ(LiveHandlers(), 0);
     RunFor(1.2);
     EXPECT_TRUE(rate->IsShowing());

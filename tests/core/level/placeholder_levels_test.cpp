@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "carving/cut/wood_carve_cut_step.h"
 #include "carving/wood_carve_level_handler.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_level_handler.h"
 #include "painting/wood_paint_level_handler.h"
 #include "screens/placeholder_step.h"
@@ -73,6 +75,23 @@ struct PlaceholderLevelsTest : UIFixture {
         };
     }
 
+    // The laser's cut is a real step: it is finished as its DONE does, and takes a second to leave.
+    void FinishLaserCut(WoodLaserLevelHandler& h) {
+        Frame();
+        h.stepCut->OnFinish();
+        for (int i = 0; i < 70; ++i) Frame();
+    }
+
+    // The carving's cut is a real step that ends by itself: past the stand-in clean step's DONE,
+    // it is finished as its hidden DONE would, and its closing takes 3 s.
+    void FinishCarveCut(WoodCarveLevelHandler& h) {
+        Frame();
+        TapVisibleButton();
+        Frame();  // the cut begins
+        h.stepCut->OnFinish();
+        for (int i = 0; i < 3 * 60 + 10; ++i) Frame();
+    }
+
     // Taps through the level; returns the captions tapped.
     std::vector<std::string> PlayToTheEnd() {
         std::vector<std::string> tapped;
@@ -121,12 +140,14 @@ TEST_F(PlaceholderLevelsTest, CarvingAndLaserJudgeWhenTheEvaluationBegins) {
                 carve->maxReward = 300;
             });
             evaluate = carve->stepEvaluate;
+            FinishCarveCut(*carve);
         } else {
             Wire(*laser, [&] {
                 laser->levelProperty = level;
                 laser->maxReward = 300;
             });
             evaluate = laser->stepEvaluate;
+            FinishLaserCut(*laser);
         }
         EXPECT_FLOAT_EQ(evaluate->rewardMultiplier, 3.0f);
         Frame();
@@ -144,10 +165,9 @@ TEST_F(PlaceholderLevelsTest, TheResultShowsTheAccuracyAndTheRewardFromMaxReward
         h.maxReward = 300;
     });
     h.stepEvaluate->accuracy = 87.4f;
-    for (int i = 0; i < 3; ++i) {
-        Frame();
-        TapVisibleButton();
-    }
+    FinishCarveCut(h);
+    Frame();
+    TapVisibleButton();
     Frame();
     ASSERT_TRUE(h.stepEvaluate->isShowing());
     EXPECT_EQ(h.stepEvaluate->textAccuracy->text, "ACCURACY 87%");
@@ -160,7 +180,8 @@ TEST_F(PlaceholderLevelsTest, ALevelStartedWithoutItsDataIsAWiringFault) {
     auto& h = *world.Instantiate(MakeWoodLaserLevelHandlerTemplate()).GetComponent<WoodLaserLevelHandler>();
     EXPECT_DEBUG_DEATH(Wire(h, [&] { h.maxReward = 300; }), "starts without its levelProperty");
 #ifdef NDEBUG
-    EXPECT_EQ(PlayToTheEnd(), (std::vector<std::string>{"DONE", "DONE", "NEXT"}));
+    FinishLaserCut(h);
+    EXPECT_EQ(PlayToTheEnd(), (std::vector<std::string>{"DONE", "NEXT"}));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
 #endif
 }
@@ -176,6 +197,7 @@ TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
         h.NextLevel();
         h.NextLevel();  // a repeated callback in the same frame
     };
+    FinishLaserCut(h);
     PlayToTheEnd();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
 }

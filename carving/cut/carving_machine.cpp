@@ -1,0 +1,78 @@
+#include "carving/cut/carving_machine.h"
+
+#include <memory>
+
+#include "core/catalogue/item_data.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
+#include "engine/transform.h"
+#include "woodturning/level/lathe_machine.h"
+
+namespace ws {
+
+namespace {
+
+constexpr float kRailX = 18.5f;  // the rails clear the 30-wide board with room for the gantry
+constexpr float kRailLength = 44;
+constexpr float kBeamHeight = 12.5f;  // high enough that the beam never hides the groove
+constexpr float kSpindleLength = 6;
+constexpr float kBeamBehind = 2.6f;
+
+MeshRenderer& Part(World& world, Transform* parent, const char* name, Mesh mesh, Vector3 position,
+                   Color color, Vector3 euler = Vector3(0)) {
+    GameObject& go = world.CreateGameObject(name, parent);
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalEulerAngles(euler);
+    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
+    auto material = std::make_shared<Material>("lit");
+    material->SetColor(color);
+    return go.AddComponent<MeshRenderer>(material);
+}
+
+}  // namespace
+
+Template MakeCarvingMachineTemplate(const ItemDataLathe* item) {
+    const Color body = item ? item->bodyColor : Color(0.85f, 0.3f, 0.2f, 1);
+    const Color metal = item ? item->metalColor : Color(0.75f, 0.76f, 0.78f, 1);
+    return [body, metal](World& world, Transform* parent) -> GameObject& {
+        GameObject& root = world.CreateGameObject("Carving Machine", parent);
+        auto& machine = root.AddComponent<LatheMachine>();
+        Transform* frame = &root.transform();
+        for (float side : {-1.0f, 1.0f})
+            Part(world, frame, "Rail", Primitives::Box({1.2f, 1.2f, kRailLength}), {side * kRailX, 2.6f, 0},
+                 metal);
+
+        GameObject& gantry = world.CreateGameObject("Gantry", frame);
+        Transform* g = &gantry.transform();
+        for (float side : {-1.0f, 1.0f})
+            Part(world, g, "Upright", Primitives::Box({1.8f, kBeamHeight - 2.6f, 2.4f}),
+                 {side * kRailX, (kBeamHeight + 2.6f) / 2, kBeamBehind}, body);
+        // Behind the spindle, so the carriage hangs in front of it over the cutter.
+        Part(world, g, "Beam", Primitives::Box({2 * kRailX + 1.8f, 1.8f, 2.4f}),
+             {0, kBeamHeight, kBeamBehind}, body);
+
+        GameObject& carriage = world.CreateGameObject("Carriage", g);
+        Transform* c = &carriage.transform();
+        Part(world, c, "Carriage Block", Primitives::Box({3.4f, 3.2f, 3.6f}), {0, kBeamHeight - 0.6f, 0},
+             body);
+
+        GameObject& spindle = world.CreateGameObject("Spindle", c);
+        Transform* s = &spindle.transform();
+        const float tip = kCarvingCutterTipHeight;
+        Part(world, s, "Motor", Primitives::Cylinder(1.1f, kSpindleLength - 2, 32),
+             {0, tip + 2 + (kSpindleLength - 2) / 2, 0}, metal);
+        Part(world, s, "Collet", Primitives::Cylinder(0.7f, 1.2f, 24), {0, tip + 1.4f, 0}, metal);
+        // The bit: as wide as the groove it cuts.
+        Part(world, s, "Bit", Primitives::Cylinder(0.6f, 1.6f, 24), {0, tip + 0.2f, 0}, metal);
+
+        machine.translatorZ = g;
+        machine.translatorX = c;
+        machine.translatorY = s;
+        machine.Initiate();
+        return root;
+    };
+}
+
+}  // namespace ws

@@ -1,0 +1,31 @@
+#pragma once
+// Puts the carving level's looks on: the board's wood from the catalogue's board item, and the
+// carving machine built from the lathe item. The sander of the clean step comes from here too once
+// that step has its sander; an item the catalogue doesn't know leaves that part as it is.
+#include <memory>
+
+#include "engine/component.h"
+
+namespace ws {
+
+class Material;
+class StepBase;
+class WoodCarveCutStep;
+
+class WoodCarveSkinCustomization : public Component {
+public:
+    static constexpr const char* kWoodBoardId = "wood_board_2";
+    static constexpr const char* kSanderId = "sander_0";
+    static constexpr const char* kLatheId = "lathe_0";
+
+    std::shared_ptr<Material> woodBarkMaterial, woodSurfaceMaterial, woodEdgeMaterial;
+    StepBase* cleanStep = nullptr;
+    WoodCarveCutStep* cutStep = nullptr;
+
+    void UpdateSkin();
+    void UpdateWoodBoard();
+    void UpdateSander();
+    void UpdateLathe();
+};
+
+}  // namespace ws
