@@ -5,6 +5,7 @@
 // machine's button below it) to fit the screen's width at any aspect.
 #include "engine/component.h"
 #include "engine/math/math.h"
+#include "geometry/camera/camera_loan.h"
 
 namespace ws {
 
@@ -19,12 +20,10 @@ public:
     float viewHeight = 50;  // and this much from bottom to top
     Color background{0.2f, 0.16f, 0.13f, 1};
 
-    static float DistanceFor(float fieldOfView, float width, float height, float aspect);
-
     // Remembers how `camera` stands and follows the mount from now on.
     void Apply(Camera& camera);
     void Restore();
-    Camera* camera() const { return camera_; }
+    Camera* camera() const { return loan_.camera(); }
 
 protected:
     void LateUpdate() override;
@@ -33,13 +32,7 @@ protected:
 private:
     void Follow();
 
-    Camera* camera_ = nullptr;
-    LifeToken cameraLife_;
-    Vector3 savedPosition_{0};
-    Quaternion savedRotation_{1, 0, 0, 0};
-    float savedFieldOfView_ = 60;
-    bool savedOrthographic_ = false;
-    Color savedBackground_{0};
+    CameraLoan loan_;
 };
 
 }  // namespace ws

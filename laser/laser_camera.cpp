@@ -1,6 +1,5 @@
 #include "laser/laser_camera.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -10,21 +9,11 @@
 namespace ws {
 
 float LaserCamera::DistanceFor(const LaserView& view, float aspect) {
-    const float halfTan = std::tan(view.fieldOfView * kDeg2Rad / 2);
-    const float forHeight = view.height / (2 * halfTan);
-    const float forWidth = aspect > 0 ? view.width / (2 * halfTan * aspect) : forHeight;
-    return std::max(forHeight, forWidth);
+    return FitDistance(view.fieldOfView, view.width, view.height, aspect);
 }
 
 void LaserCamera::Apply(Camera& camera) {
-    if (!camera_) {
-        camera_ = &camera;
-        cameraLife_ = camera.lifeToken();
-        savedPosition_ = camera.transform().position();
-        savedRotation_ = camera.transform().rotation();
-        savedFieldOfView_ = camera.fieldOfView;
-        savedBackground_ = camera.backgroundColor;
-    }
+    loan_.Take(camera);
     camera.orthographic = false;
     camera.fieldOfView = view.fieldOfView;
     camera.backgroundColor = view.background;
@@ -33,14 +22,7 @@ void LaserCamera::Apply(Camera& camera) {
 }
 
 void LaserCamera::Restore() {
-    if (!camera_ || cameraLife_.expired()) {
-        camera_ = nullptr;
-        return;
-    }
-    camera_->transform().SetPositionAndRotation(savedPosition_, savedRotation_);
-    camera_->fieldOfView = savedFieldOfView_;
-    camera_->backgroundColor = savedBackground_;
-    camera_ = nullptr;
+    loan_.GiveBack();
 }
 
 void LaserCamera::LateUpdate() {
@@ -57,10 +39,11 @@ void LaserCamera::PlaceMount(float aspect) {
 }
 
 void LaserCamera::Follow() {
-    if (!camera_ || cameraLife_.expired() || !mount) return;
-    const float aspect = camera_->aspect();
+    Camera* camera = loan_.camera();
+    if (!camera || !mount) return;
+    const float aspect = camera->aspect();
     if (aspect != placedAspect_) PlaceMount(aspect);
-    camera_->transform().SetPositionAndRotation(mount->position(), mount->rotation());
+    camera->transform().SetPositionAndRotation(mount->position(), mount->rotation());
 }
 
 }  // namespace ws

@@ -4,6 +4,7 @@
 // that the whole board fits across whatever the screen's shape.
 #include "engine/component.h"
 #include "engine/math/math.h"
+#include "geometry/camera/camera_loan.h"
 
 namespace ws {
 
@@ -29,7 +30,7 @@ public:
     // Remembers how `camera` stands, then takes it over.
     void Apply(Camera& camera);
     void Restore();
-    Camera* camera() const { return camera_; }
+    Camera* camera() const { return loan_.camera(); }
 
 protected:
     void LateUpdate() override;
@@ -39,12 +40,7 @@ private:
     void PlaceMount(float aspect);
     void Follow();
 
-    Camera* camera_ = nullptr;
-    LifeToken cameraLife_;
-    Vector3 savedPosition_{0};
-    Quaternion savedRotation_{1, 0, 0, 0};
-    float savedFieldOfView_ = 60;
-    Color savedBackground_{0};
+    CameraLoan loan_;
     float placedAspect_ = -1;
 };
 

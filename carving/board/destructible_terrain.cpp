@@ -1,5 +1,7 @@
 #include "carving/board/destructible_terrain.h"
 
+#include <box2d/box2d.h>
+
 #include "carving/board/wood_board_detached_piece.h"
 #include "engine/game_object.h"
 #include "engine/math/random.h"
@@ -91,6 +93,16 @@ void DestructibleTerrain::UpdateMesh() {
     edge.MarkDirty();
 }
 
+namespace {
+
+bool HasLength(const WallPolyline& polyline) {
+    for (const Vector2& p : polyline)
+        if (glm::distance(p, polyline.front()) > 2 * b2_linearSlop) return true;  // past the weld
+    return false;
+}
+
+}  // namespace
+
 void DestructibleTerrain::SyncColliders() {
     if (!pool_) {
         grid_.ClearRebuiltBlocks();
@@ -98,15 +110,20 @@ void DestructibleTerrain::SyncColliders() {
     }
     // Only blocks whose walls moved: an unchanged block keeps its colliders, untouched, so their
     // fixtures are not rebuilt and the tools' triggers see no exit and enter.
+    std::vector<const WallPolyline*> solid;
     for (int index : grid_.rebuiltBlocks()) {
         const DestructibleBlock& block = grid_.blocks()[static_cast<size_t>(index)];
         ColliderSlots& slots = slots_[static_cast<size_t>(index)];
-        const int wanted =
-            std::min(DestructibleBlock::maxColliderCount, static_cast<int>(block.wallPolylines.size()));
+        // A sliver of wall shorter than the physics' slop makes no edge: it gets no collider
+        // (it would only build nothing, and say so, at every cut).
+        solid.clear();
+        for (const WallPolyline& polyline : block.wallPolylines)
+            if (HasLength(polyline)) solid.push_back(&polyline);
+        const int wanted = std::min(DestructibleBlock::maxColliderCount, static_cast<int>(solid.size()));
         for (int k = 0; k < wanted; ++k) {
             BlockColliderProxy*& proxy = slots.proxies[static_cast<size_t>(k)];
             if (!proxy) proxy = pool_->Allocate();
-            const WallPolyline& points = block.wallPolylines[static_cast<size_t>(k)];
+            const WallPolyline& points = *solid[static_cast<size_t>(k)];
             if (proxy->collider->points() != points) proxy->collider->SetPoints(points);
         }
         for (int k = wanted; k < slots.colliderCount; ++k) {

@@ -5,6 +5,7 @@
 // onto the plane without skew.
 #include "engine/component.h"
 #include "engine/math/math.h"
+#include "geometry/camera/camera_loan.h"
 
 namespace ws {
 
@@ -30,23 +31,13 @@ public:
     void Apply(Camera& camera);
     // The camera as Apply found it; nothing when Apply never ran.
     void Restore();
-    Camera* camera() const { return camera_; }
+    Camera* camera() const { return loan_.camera(); }
 
 protected:
     void OnDestroy() override { Restore(); }
 
 private:
-    struct Pose {
-        Vector3 position{0};
-        Quaternion rotation{1, 0, 0, 0};
-        float fieldOfView = 60;
-        bool orthographic = false;
-        Color background{0};
-    };
-
-    Camera* camera_ = nullptr;
-    LifeToken cameraLife_;
-    Pose saved_;
+    CameraLoan loan_;
 };
 
 }  // namespace ws
