@@ -22,7 +22,8 @@ namespace ws {
 
 namespace {
 
-constexpr float kTableSize = 90;
+// Wide enough that a tall phone, looking far across it, never sees past its far edge.
+constexpr float kTableSize = 400;
 const Color kTableColor{0.36f, 0.33f, 0.31f, 1};
 const Color kGuideColor{0.25f, 0.85f, 1.0f, 1};
 const Color kSparkHot{1, 0.95f, 0.6f, 1}, kSparkCool{1, 0.45f, 0.1f, 1};
