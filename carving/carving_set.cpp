@@ -147,6 +147,9 @@ CarvingSet BuildCarvingSet(World& world, Transform* parent) {
     BuildShavings(world, stepRoot, cut);
     BuildButton(world, stepRoot, cut);
     cut.SpawnLathe(MakeCarvingMachineTemplate(nullptr));
+    // Far enough behind the board that a tall phone, whose camera stands further back, never
+    // sees the parked machine under the coin counter.
+    cut.latheHiddenPos = {0, 0, 130};
     // A piece rises quickly, then drifts off sideways gathering speed.
     cut.pieceLiftVerticalCurve = AnimationCurve({{0, 0, 0, 2.5f}, {0.45f, 1, 0, 0}, {1, 1, 0, 0}});
     cut.pieceLiftHorizontalCurve = AnimationCurve({{0, 0, 0, 0}, {0.25f, 0.03f, 0.4f, 0.4f}, {1, 1, 2, 0}});
