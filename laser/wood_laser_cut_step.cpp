@@ -5,6 +5,7 @@
 
 #include "carving/board/collider2d_trigger.h"
 #include "carving/board/destructible_terrain.h"
+#include "carving/board/piece_flight.h"
 #include "carving/board/terrain_clipper.h"
 #include "carving/board/wood_board_detached_piece.h"
 #include "core/profile/option_setting.h"
@@ -420,47 +421,20 @@ void WoodLaserCutStep::OnSpawnWoodDetachPiece(WoodBoardDetachedPiece& pieceInsta
     LiftDetachedPiece(pieceInstance);
 }
 
-namespace {
-
-// Runs on the piece itself, so a piece cut off in the last moments still flies away after the
-// step has ended and switched its object off.
-Sequence LiftPiece(WoodLaserCutStep& step, LifeToken stepLife, WoodBoardDetachedPiece* piece,
-                   LifeToken life) {
-    World& world = step.world();
-    const AnimationCurve horizontal = step.pieceLiftHorizontalCurve, vertical = step.pieceLiftVerticalCurve;
-    co_await WaitSeconds(WoodLaserCutStep::kPieceYoungSeconds);
-    if (!stepLife.expired()) {
-        auto& young = step.detachedPieces;
-        young.erase(std::remove(young.begin(), young.end(), piece), young.end());
-    }
-    if (life.expired()) co_return;
-    Transform& t = piece->transform();
-    const Vector3 c = t.TransformPoint(piece->center);
+void WoodLaserCutStep::LiftDetachedPiece(WoodBoardDetachedPiece& piece) {
+    // Away from the table's middle, the way the piece lies from it.
+    const Vector3 c = piece.transform().TransformPoint(piece.center);
     const Vector2 flat(c.x, c.z);
     const float length = glm::length(flat);
     const Vector2 h = length > 0.00001f ? flat / length : Vector2(0);
-    const Vector3 start = t.localPosition();
-    const Vector3 delta(60 * h.x, 15, 60 * h.y);
-    Tween flight = Tweens::To<float>(
-                       world, [] { return 0.0f; },
-                       [&t, start, delta, horizontal, vertical](float k) {
-                           const float hk = horizontal.Evaluate(k), vk = vertical.Evaluate(k);
-                           t.SetLocalPosition(start + Vector3(hk * delta.x, vk * delta.y, hk * delta.z));
-                       },
-                       1.0f, WoodLaserCutStep::kPieceFlightSeconds)
-                       .SetEase(Ease::Linear)
-                       .SetTarget(*piece);
-    auto flying = [flight] { return flight.IsActive(); };
-    co_await WaitWhile(flying);
-    if (!life.expired()) world.Destroy(piece->gameObject());
-}
-
-}  // namespace
-
-void WoodLaserCutStep::LiftDetachedPiece(WoodBoardDetachedPiece& piece) {
-    // The flight is in the step's frame, which is the world's: the piece leaves the board's.
+    // The piece leaves the step's objects, and the flight goes with the piece, so a piece cut off
+    // just before DONE still flies once the step has switched itself off.
     piece.transform().SetParent(transform().parent(), true);
-    StartSequence(piece, LiftPiece(*this, lifeToken(), &piece, piece.lifeToken()));
+    FlyAway(piece, {60 * h.x, 15, 60 * h.y},
+            {kPieceYoungSeconds, kPieceFlightSeconds, pieceLiftHorizontalCurve, pieceLiftVerticalCurve},
+            [this, &piece, life = lifeToken()] {
+                if (!life.expired()) std::erase(detachedPieces, &piece);
+            });
 }
 
 // --- skins

@@ -4,6 +4,7 @@
 
 #include "carving/board/collider2d_trigger.h"
 #include "carving/board/destructible_terrain.h"
+#include "carving/board/piece_flight.h"
 #include "carving/board/terrain_clipper.h"
 #include "carving/board/wood_board_detached_piece.h"
 #include "carving/cut/carve_path.h"
@@ -271,26 +272,10 @@ void WoodCarveCutStep::OnSpawnWoodDetachPiece(WoodBoardDetachedPiece& piece) {
 }
 
 void WoodCarveCutStep::LiftDetachedPiece(WoodBoardDetachedPiece& piece) {
-    Transform& t = piece.transform();
-    auto start = std::make_shared<Vector3>(0);
-    auto progress = std::make_shared<float>(0);
-    // Flown in world terms, so the piece heads left and up however its parent lies.
-    Tweens::To<float>(
-        world(), [progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f,
-        kLiftDuration)
-        .SetDelay(kLiftDelay)
-        .SetEase(Ease::Linear)
-        .SetTarget(piece)
-        .OnStart([this, &piece, &t, start] {
-            std::erase(detachedPieces, &piece);
-            *start = t.position();
-        })
-        .OnUpdate([this, &t, start, progress] {
-            const float h = pieceLiftHorizontalCurve.Evaluate(*progress);
-            const float v = pieceLiftVerticalCurve.Evaluate(*progress);
-            t.SetPosition(*start + Vector3(h * kLiftDelta.x, v * kLiftDelta.y, h * kLiftDelta.z));
-        })
-        .OnComplete([this, &piece] { world().Destroy(piece.gameObject()); });
+    FlyAway(piece, kLiftDelta, {kLiftDelay, kLiftDuration, pieceLiftHorizontalCurve, pieceLiftVerticalCurve},
+            [this, &piece, life = lifeToken()] {
+                if (!life.expired()) std::erase(detachedPieces, &piece);
+            });
 }
 
 void WoodCarveCutStep::SpawnLathe(const Template& machineTemplate) {
