@@ -19,6 +19,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "engine/ui/canvas.h"
 #include "geometry/camera/camera_pivot.h"
 #include "woodturning/level/lathe_button.h"
@@ -34,20 +35,6 @@ constexpr int kCutterSegments = 10;
 // The camera looks at the board's middle from the near side, down at this angle before the step
 // tilts the rig.
 constexpr float kCameraDownAngle = 62;
-
-std::shared_ptr<Material> Lit(Color color) {
-    auto material = std::make_shared<Material>("lit");
-    material->SetColor(color);
-    return material;
-}
-
-MeshRenderer& MakePart(World& world, Transform* parent, const char* name, Mesh mesh, Vector3 position,
-                       std::shared_ptr<Material> material) {
-    GameObject& go = world.CreateGameObject(name, parent);
-    go.transform().SetLocalPosition(position);
-    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
-    return go.AddComponent<MeshRenderer>(std::move(material));
-}
 
 void BuildShavings(World& world, Transform* parent, WoodCarveCutStep& step) {
     GameObject& go = world.CreateGameObject("Shavings", parent);
@@ -81,13 +68,13 @@ void BuildButton(World& world, Transform* parent, WoodCarveCutStep& step) {
     GameObject& go = world.CreateGameObject("Lathe Button", parent);
     go.transform().SetLocalPosition({0, 0, WoodCarveCutStep::kButtonHiddenZ});
     auto& button = go.AddComponent<LatheButton>();
-    MakePart(world, &go.transform(), "Button Base", Primitives::Box({5, 1.6f, 4}), {0, kBenchTop + 0.8f, 0},
-             Lit(Color(0.22f, 0.22f, 0.25f, 1)));
+    MakeMeshPart(world, &go.transform(), "Button Base", Primitives::Box({5, 1.6f, 4}),
+                 {0, kBenchTop + 0.8f, 0}, MakeColorMaterial(Color(0.22f, 0.22f, 0.25f, 1)));
     GameObject& capFrame = world.CreateGameObject("Button Cap Frame", &go.transform());
     capFrame.transform().SetLocalPosition({0, kBenchTop, 0});
     MeshRenderer& cap =
-        MakePart(world, &capFrame.transform(), "Button Cap", Primitives::Cylinder(1.4f, 1.2f, 32),
-                 LatheButton::kReleasedPosition, Lit(Color(0.9f, 0.2f, 0.15f, 1)));
+        MakeMeshPart(world, &capFrame.transform(), "Button Cap", Primitives::Cylinder(1.4f, 1.2f, 32),
+                     LatheButton::kReleasedPosition, MakeColorMaterial(Color(0.9f, 0.2f, 0.15f, 1)));
     button.buttonTransform = &cap.transform();
     go.SetActive(false);
     step.latheButton = &button;
@@ -122,13 +109,13 @@ CarvingSet BuildCarvingSet(World& world, Transform* parent) {
     GameObject& light = world.CreateGameObject("Carving Light", frame);
     light.transform().SetEulerAngles({55, 30, 0});
     light.AddComponent<Light>().intensity = 0.95f;
-    MakePart(world, frame, "Bench", Primitives::Box({120, 1, 160}), {0, kBenchTop - 0.5f, 20},
-             Lit(Color(0.42f, 0.3f, 0.22f, 1)));
+    MakeMeshPart(world, frame, "Bench", Primitives::Box({120, 1, 160}), {0, kBenchTop - 0.5f, 20},
+                 MakeColorMaterial(Color(0.42f, 0.3f, 0.22f, 1)));
 
     auto& cut = world.CreateGameObject("stepCut", parent).AddComponent<WoodCarveCutStep>();
     Transform* stepRoot = &cut.transform();
 
-    set.woodBarkMaterial = Lit(Colors::White);
+    set.woodBarkMaterial = MakeColorMaterial(Colors::White);
     BoardLook look = MakeBoardWoodLook();
     set.woodSurfaceMaterial = look.face;
     set.woodEdgeMaterial = look.edge;

@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "engine/transform.h"
 #include "geometry/camera/camera_pivot.h"
 #include "laser/laser_camera.h"
@@ -28,18 +29,12 @@ const Color kTableColor{0.36f, 0.33f, 0.31f, 1};
 const Color kGuideColor{0.25f, 0.85f, 1.0f, 1};
 const Color kSparkHot{1, 0.95f, 0.6f, 1}, kSparkCool{1, 0.45f, 0.1f, 1};
 
-std::shared_ptr<Material> Paint(const char* shader, Color color) {
-    auto material = std::make_shared<Material>(shader);
-    material->SetColor(color);
-    return material;
-}
-
 void BuildTable(World& world, Transform* parent) {
     GameObject& table = world.CreateGameObject("Table", parent);
     // The quad faces -z; laid flat it faces up.
     table.transform().SetLocalEulerAngles({90, 0, 0});
     table.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Quad({kTableSize, kTableSize})));
-    auto material = Paint("lit", kTableColor);
+    auto material = MakeColorMaterial(kTableColor);
     material->SetMainTexture(nullptr);
     table.AddComponent<MeshRenderer>(material);
 }
@@ -73,7 +68,7 @@ void BuildBoard(World& world, Transform* parent, LaserSet& set) {
 
     GameObject& line = world.CreateGameObject("Guide Line", &board.transform());
     line.AddComponent<MeshFilter>(std::make_shared<Mesh>());
-    set.guideLine = &line.AddComponent<MeshRenderer>(Paint("laser_guide_line", kGuideColor));
+    set.guideLine = &line.AddComponent<MeshRenderer>(MakeColorMaterial(kGuideColor, "laser_guide_line"));
     line.SetActive(false);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "engine/transform.h"
 #include "laser/laser_controller.h"
 
@@ -22,49 +23,34 @@ constexpr Vector3 kHeadEuler{110, 0, 0};
 constexpr float kBeamCoreRadius = 0.07f;
 constexpr float kBeamGlowRadius = 0.2f;
 
-std::shared_ptr<Material> Paint(const char* shader, Color color) {
-    auto material = std::make_shared<Material>(shader);
-    material->SetColor(color);
-    return material;
-}
-
-GameObject& MakePart(World& world, Transform* parent, const char* name, Mesh mesh, Vector3 position,
-                     std::shared_ptr<Material> material, Vector3 euler = Vector3(0)) {
-    GameObject& go = world.CreateGameObject(name, parent);
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalEulerAngles(euler);
-    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
-    go.AddComponent<MeshRenderer>(std::move(material));
-    return go;
-}
-
 // Cylinders stand along y: this turns them onto the head's z.
 constexpr Vector3 kAlongZ{90, 0, 0};
 
 void BuildHousing(World& world, Transform* head, const LaserLook& look) {
-    auto body = Paint("lit", look.body), metal = Paint("lit", look.metal);
-    MakePart(world, head, "Housing", Primitives::Box({1.7f, 1.7f, 3.4f}), {0, 0, -2.5f}, body);
-    MakePart(world, head, "Cap", Primitives::Box({1.9f, 1.9f, 0.3f}), {0, 0, -4.3f}, metal);
+    auto body = MakeColorMaterial(look.body), metal = MakeColorMaterial(look.metal);
+    MakeMeshPart(world, head, "Housing", Primitives::Box({1.7f, 1.7f, 3.4f}), {0, 0, -2.5f}, body);
+    MakeMeshPart(world, head, "Cap", Primitives::Box({1.9f, 1.9f, 0.3f}), {0, 0, -4.3f}, metal);
     for (float x : {-1.0f, 1.0f})
-        MakePart(world, head, x < 0 ? "Fin Left" : "Fin Right", Primitives::Box({0.18f, 1.2f, 2.4f}),
-                 {x, 0, -2.6f}, metal);
-    MakePart(world, head, "Nozzle", Primitives::Cylinder(0.45f, 0.8f, 24), {0, 0, -0.4f}, metal, kAlongZ);
-    MakePart(world, head, "Collar", Primitives::Cylinder(0.62f, 0.2f, 24), {0, 0, -0.85f}, body, kAlongZ);
+        MakeMeshPart(world, head, x < 0 ? "Fin Left" : "Fin Right", Primitives::Box({0.18f, 1.2f, 2.4f}),
+                     {x, 0, -2.6f}, metal);
+    MakeMeshPart(world, head, "Nozzle", Primitives::Cylinder(0.45f, 0.8f, 24), {0, 0, -0.4f}, metal, kAlongZ);
+    MakeMeshPart(world, head, "Collar", Primitives::Cylinder(0.62f, 0.2f, 24), {0, 0, -0.85f}, body, kAlongZ);
     // The lens glows in the beam's colour even with the beam off: it tells the skins apart.
-    MakePart(world, head, "Lens", Primitives::Cylinder(0.3f, 0.06f, 20), {0, 0, -0.01f},
-             Paint("unlit", look.beam), kAlongZ);
-    MakePart(world, head, "Stripe", Primitives::Box({1.72f, 0.25f, 1.6f}), {0, 0.76f, -2.5f},
-             Paint("unlit", look.beam));
+    MakeMeshPart(world, head, "Lens", Primitives::Cylinder(0.3f, 0.06f, 20), {0, 0, -0.01f},
+                 MakeColorMaterial(look.beam, "unlit"), kAlongZ);
+    MakeMeshPart(world, head, "Stripe", Primitives::Box({1.72f, 0.25f, 1.6f}), {0, 0.76f, -2.5f},
+                 MakeColorMaterial(look.beam, "unlit"));
 }
 
 Transform& BuildBeam(World& world, Transform* head, const LaserLook& look) {
     GameObject& beam = world.CreateGameObject("Beam", head);
     const float half = LaserController::kBeamMeshLength / 2;
     const Color hot = glm::mix(look.beam, Color(1), 0.55f);
-    MakePart(world, &beam.transform(), "Beam Core", Primitives::Cylinder(kBeamCoreRadius, 2 * half, 12),
-             {0, 0, half}, Paint("unlit", Color(hot.r, hot.g, hot.b, 1)), kAlongZ);
-    MakePart(world, &beam.transform(), "Beam Glow", Primitives::Cylinder(kBeamGlowRadius, 2 * half, 16),
-             {0, 0, half}, Paint("sprite", Color(look.beam.r, look.beam.g, look.beam.b, 0.35f)), kAlongZ);
+    MakeMeshPart(world, &beam.transform(), "Beam Core", Primitives::Cylinder(kBeamCoreRadius, 2 * half, 12),
+                 {0, 0, half}, MakeColorMaterial(Color(hot.r, hot.g, hot.b, 1), "unlit"), kAlongZ);
+    MakeMeshPart(world, &beam.transform(), "Beam Glow", Primitives::Cylinder(kBeamGlowRadius, 2 * half, 16),
+                 {0, 0, half},
+                 MakeColorMaterial(Color(look.beam.r, look.beam.g, look.beam.b, 0.35f), "sprite"), kAlongZ);
     return beam.transform();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "engine/transform.h"
 #include "woodturning/level/lathe_machine.h"
 
@@ -20,17 +21,6 @@ constexpr float kBeamHeight = 12.5f;  // high enough that the beam never hides t
 constexpr float kSpindleLength = 6;
 constexpr float kBeamBehind = 2.6f;
 
-MeshRenderer& Part(World& world, Transform* parent, const char* name, Mesh mesh, Vector3 position,
-                   Color color, Vector3 euler = Vector3(0)) {
-    GameObject& go = world.CreateGameObject(name, parent);
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalEulerAngles(euler);
-    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
-    auto material = std::make_shared<Material>("lit");
-    material->SetColor(color);
-    return go.AddComponent<MeshRenderer>(material);
-}
-
 }  // namespace
 
 Template MakeCarvingMachineTemplate(const ItemDataLathe* item) {
@@ -41,31 +31,31 @@ Template MakeCarvingMachineTemplate(const ItemDataLathe* item) {
         auto& machine = root.AddComponent<LatheMachine>();
         Transform* frame = &root.transform();
         for (float side : {-1.0f, 1.0f})
-            Part(world, frame, "Rail", Primitives::Box({1.2f, 1.2f, kRailLength}), {side * kRailX, 2.6f, 0},
-                 metal);
+            MakeMeshPart(world, frame, "Rail", Primitives::Box({1.2f, 1.2f, kRailLength}),
+                         {side * kRailX, 2.6f, 0}, metal);
 
         GameObject& gantry = world.CreateGameObject("Gantry", frame);
         Transform* g = &gantry.transform();
         for (float side : {-1.0f, 1.0f})
-            Part(world, g, "Upright", Primitives::Box({1.8f, kBeamHeight - 2.6f, 2.4f}),
-                 {side * kRailX, (kBeamHeight + 2.6f) / 2, kBeamBehind}, body);
+            MakeMeshPart(world, g, "Upright", Primitives::Box({1.8f, kBeamHeight - 2.6f, 2.4f}),
+                         {side * kRailX, (kBeamHeight + 2.6f) / 2, kBeamBehind}, body);
         // Behind the spindle, so the carriage hangs in front of it over the cutter.
-        Part(world, g, "Beam", Primitives::Box({2 * kRailX + 1.8f, 1.8f, 2.4f}),
-             {0, kBeamHeight, kBeamBehind}, body);
+        MakeMeshPart(world, g, "Beam", Primitives::Box({2 * kRailX + 1.8f, 1.8f, 2.4f}),
+                     {0, kBeamHeight, kBeamBehind}, body);
 
         GameObject& carriage = world.CreateGameObject("Carriage", g);
         Transform* c = &carriage.transform();
-        Part(world, c, "Carriage Block", Primitives::Box({3.4f, 3.2f, 3.6f}), {0, kBeamHeight - 0.6f, 0},
-             body);
+        MakeMeshPart(world, c, "Carriage Block", Primitives::Box({3.4f, 3.2f, 3.6f}),
+                     {0, kBeamHeight - 0.6f, 0}, body);
 
         GameObject& spindle = world.CreateGameObject("Spindle", c);
         Transform* s = &spindle.transform();
         const float tip = kCarvingCutterTipHeight;
-        Part(world, s, "Motor", Primitives::Cylinder(1.1f, kSpindleLength - 2, 32),
-             {0, tip + 2 + (kSpindleLength - 2) / 2, 0}, metal);
-        Part(world, s, "Collet", Primitives::Cylinder(0.7f, 1.2f, 24), {0, tip + 1.4f, 0}, metal);
+        MakeMeshPart(world, s, "Motor", Primitives::Cylinder(1.1f, kSpindleLength - 2, 32),
+                     {0, tip + 2 + (kSpindleLength - 2) / 2, 0}, metal);
+        MakeMeshPart(world, s, "Collet", Primitives::Cylinder(0.7f, 1.2f, 24), {0, tip + 1.4f, 0}, metal);
         // The bit: as wide as the groove it cuts.
-        Part(world, s, "Bit", Primitives::Cylinder(0.6f, 1.6f, 24), {0, tip + 0.2f, 0}, metal);
+        MakeMeshPart(world, s, "Bit", Primitives::Cylinder(0.6f, 1.6f, 24), {0, tip + 0.2f, 0}, metal);
 
         machine.translatorZ = g;
         machine.translatorX = c;

@@ -11,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "geometry/mesh/mesh_utility.h"
 #include "woodturning/chisel/chisel.h"
 
@@ -21,12 +22,6 @@ namespace {
 constexpr float kHandleLength = 3.2f;
 constexpr float kHandleWidth = 0.62f;
 constexpr float kBladeThickness = 0.08f;
-
-std::shared_ptr<Material> Paint(Color color) {
-    auto material = std::make_shared<Material>("lit");
-    material->SetColor(color);
-    return material;
-}
 
 }  // namespace
 
@@ -59,13 +54,13 @@ ChiselTemplate MakeChiselTemplate(const ItemDataChisel& item) {
         GameObject& blade = world.CreateGameObject("Blade", &go.transform());
         blade.transform().SetLocalPosition({0, 0, -kBladeThickness});
         blade.AddComponent<MeshFilter>(MeshUtility::CreateMeshSurfaceFromVertices(pieces, {1, 1}));
-        blade.AddComponent<MeshRenderer>(Paint(metal));
+        blade.AddComponent<MeshRenderer>(MakeColorMaterial(metal));
 
         GameObject& handle = world.CreateGameObject("Handle", &go.transform());
         handle.transform().SetLocalPosition({0, bottom - kHandleLength / 2, 0});
         handle.AddComponent<MeshFilter>(
             std::make_shared<Mesh>(Primitives::Box({kHandleWidth, kHandleLength, kHandleWidth})));
-        handle.AddComponent<MeshRenderer>(Paint(body));
+        handle.AddComponent<MeshRenderer>(MakeColorMaterial(body));
         return go;
     };
     return out;

@@ -14,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "woodturning/chisel/chisel.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
 #include "woodturning/lathe/turning_mesh_projection_builder.h"
@@ -29,21 +30,6 @@ namespace {
 // The bench reaches past every edge of the screen; its wood repeats about once a screen width.
 constexpr float kTableSize = 40;
 constexpr float kTableTileSize = 16;
-
-std::shared_ptr<Material> Paint(const char* shader, Color color) {
-    auto material = std::make_shared<Material>(shader);
-    material->SetColor(color);
-    return material;
-}
-
-MeshRenderer& MakePart(World& world, Transform* parent, const char* name, Mesh mesh, Vector3 position,
-                       Color color, Vector3 euler = Vector3(0)) {
-    GameObject& go = world.CreateGameObject(name, parent);
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalEulerAngles(euler);
-    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
-    return go.AddComponent<MeshRenderer>(Paint("lit", color));
-}
 
 // The lathe seen from above, its axis along x through the origin: the log's ends sit on the
 // spindle (left) and the tailstock's centre (right) at x = +-w/2; the bed lies under the log, the
@@ -61,23 +47,24 @@ void BuildLathe(World& world, Transform* parent, const WoodturningSceneValues& v
     // there read as a hole in the wood. Through a cut the player sees the bench instead.
     const float bedZ = r + 1.2f, bedY = -r - 1.3f;
     skin.bodyRenderers.push_back(
-        &MakePart(world, root, "Bed", Primitives::Box({w + 8, 1.0f, 1.6f}), {0, bedY, bedZ}, body));
-    skin.bodyRenderers.push_back(&MakePart(world, root, "Headstock",
-                                           Primitives::Box({3.2f, 2 * r + 2.4f, 2 * r}),
-                                           {-w / 2 - 2.6f, 0, bedZ - r}, body));
-    skin.bodyRenderers.push_back(&MakePart(world, root, "Tailstock", Primitives::Box({2.6f, r + 1.6f, r + 1}),
-                                           {w / 2 + 2.8f, 0, bedZ - (r + 1) / 2}, body));
+        &MakeMeshPart(world, root, "Bed", Primitives::Box({w + 8, 1.0f, 1.6f}), {0, bedY, bedZ}, body));
+    skin.bodyRenderers.push_back(&MakeMeshPart(world, root, "Headstock",
+                                               Primitives::Box({3.2f, 2 * r + 2.4f, 2 * r}),
+                                               {-w / 2 - 2.6f, 0, bedZ - r}, body));
+    skin.bodyRenderers.push_back(&MakeMeshPart(world, root, "Tailstock",
+                                               Primitives::Box({2.6f, r + 1.6f, r + 1}),
+                                               {w / 2 + 2.8f, 0, bedZ - (r + 1) / 2}, body));
     // Cylinders stand along y; turned onto the axis.
-    skin.metalRenderers.push_back(&MakePart(world, root, "Spindle", Primitives::Cylinder(0.9f, 1.2f, 32),
-                                            {-w / 2 - 0.55f, 0, 0}, metal, {0, 0, 90}));
-    MeshRenderer& quill = MakePart(world, root, "Tailstock Quill", Primitives::Cylinder(0.45f, 1.8f, 24),
-                                   {w / 2 + 0.85f, 0, 0}, metal, {0, 0, 90});
+    skin.metalRenderers.push_back(&MakeMeshPart(world, root, "Spindle", Primitives::Cylinder(0.9f, 1.2f, 32),
+                                                {-w / 2 - 0.55f, 0, 0}, metal, {0, 0, 90}));
+    MeshRenderer& quill = MakeMeshPart(world, root, "Tailstock Quill", Primitives::Cylinder(0.45f, 1.8f, 24),
+                                       {w / 2 + 0.85f, 0, 0}, metal, {0, 0, 90});
     skin.metalRenderers.push_back(&quill);
-    MeshRenderer& rest = MakePart(world, root, "Tool Rest", Primitives::Box({w + 1, 0.35f, 0.35f}),
-                                  {0, -r - 0.9f, 0.6f}, metal);
+    MeshRenderer& rest = MakeMeshPart(world, root, "Tool Rest", Primitives::Box({w + 1, 0.35f, 0.35f}),
+                                      {0, -r - 0.9f, 0.6f}, metal);
     skin.metalRenderers.push_back(&rest);
-    MeshRenderer& post = MakePart(world, root, "Tool Post", Primitives::Box({0.7f, 0.7f, bedZ - 0.6f}),
-                                  {0, -r - 0.9f, (bedZ + 0.6f) / 2}, body);
+    MeshRenderer& post = MakeMeshPart(world, root, "Tool Post", Primitives::Box({0.7f, 0.7f, bedZ - 0.6f}),
+                                      {0, -r - 0.9f, (bedZ + 0.6f) / 2}, body);
     skin.bodyRenderers.push_back(&post);
 
     machine.translatorX = &rest.transform();
@@ -96,7 +83,7 @@ void BuildLog(World& world, Transform* parent, const WoodturningSceneValues& v, 
     shape.Configure(v.logWidth, v.logHeight, v.logSegments);
     log.AddComponent<MeshFilter>();
     // Unpainted until the level hands the log its paint texture.
-    auto wood = Paint("turned_wood", Color(0.9f, 0.75f, 0.52f, 1));
+    auto wood = MakeColorMaterial(Color(0.9f, 0.75f, 0.52f, 1), "turned_wood");
     wood->SetTexture("_PaintTex", Graphics::clearTexture());
     set.logRenderer = &log.AddComponent<MeshRenderer>(wood);
     log.AddComponent<TurningMeshBuilder>();
@@ -122,7 +109,7 @@ void BuildProjection(World& world, Transform* parent, const WoodturningSceneValu
     go.transform().SetLocalEulerAngles({0, 0, 90});
     go.transform().SetLocalScale(Vector3(v.projectionScale));
     go.AddComponent<MeshFilter>();
-    auto material = Paint("unlit", v.projectionColor);
+    auto material = MakeColorMaterial(v.projectionColor, "unlit");
     go.AddComponent<MeshRenderer>(material);
     auto& projection = go.AddComponent<TurningMeshProjectionBuilder>();
     projection.controller = set.wood;
@@ -195,7 +182,7 @@ LatheSet BuildLatheSet(World& world, Transform* parent, const WoodturningSceneVa
 
     // Tinted darker and cooler than any log, so the pale wood stands out from the bench.
     MeshRenderer& table =
-        MakePart(world, frame, "Table", BenchTop(values), {0, 0, values.tableDepth}, values.tableTint);
+        MakeMeshPart(world, frame, "Table", BenchTop(values), {0, 0, values.tableDepth}, values.tableTint);
     table.material()->SetMainTexture(nullptr);
     auto& tableSkin = table.gameObject().AddComponent<TableSkinController>();
     tableSkin.tableRenderer = &table;

@@ -15,6 +15,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -54,16 +55,10 @@ constexpr float kSpongeButtonSize = 150;
 constexpr float kSpongeButtonSpacing = 180;
 constexpr float kSpongeButtonsY = -30;
 
-std::shared_ptr<Material> Paint(Color color) {
-    auto material = std::make_shared<Material>("lit");
-    material->SetColor(color);
-    return material;
-}
-
 MeshRenderer& MakeBox(World& world, Transform* parent, const char* name, Vector3 size, Color color) {
     GameObject& go = world.CreateGameObject(name, parent);
     go.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Box(size)));
-    return go.AddComponent<MeshRenderer>(Paint(color));
+    return go.AddComponent<MeshRenderer>(MakeColorMaterial(color));
 }
 
 // One look per catalogue sponge; without a catalogue, the free yellow one.
@@ -72,8 +67,8 @@ std::vector<SpongeMaterial> CatalogueMaterials(World& world) {
     const auto& catalogue = ItemDataCollectionProxy::Instance(world).itemDataCollection;
     if (catalogue)
         for (const auto& item : catalogue->itemDataSponges)
-            if (item) out.push_back({item->id, Paint(item->color)});
-    if (out.empty()) out.push_back({"sponge_yellow", Paint(ItemDataSponge{}.color)});
+            if (item) out.push_back({item->id, MakeColorMaterial(item->color)});
+    if (out.empty()) out.push_back({"sponge_yellow", MakeColorMaterial(ItemDataSponge{}.color)});
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -57,21 +58,6 @@ AudioClipPtr SprayHissLoop() {
     return clip;
 }
 
-std::shared_ptr<Material> Paint(const char* shader, Color color) {
-    auto material = std::make_shared<Material>(shader);
-    material->SetColor(color);
-    return material;
-}
-
-MeshRenderer& MakePart(World& world, Transform* parent, const char* name, Mesh mesh, Vector3 position,
-                       std::shared_ptr<Material> material, Vector3 euler = Vector3(0)) {
-    GameObject& go = world.CreateGameObject(name, parent);
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalEulerAngles(euler);
-    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(std::move(mesh)));
-    return go.AddComponent<MeshRenderer>(std::move(material));
-}
-
 AudioSource& MakeHiss(World& world, Transform* parent, const char* name) {
     auto& source = world.CreateGameObject(name, parent).AddComponent<AudioSource>();
     source.clip = SprayHissLoop();
@@ -98,20 +84,20 @@ ColorPainter& MakeSprayCan(World& world, Transform* parent) {
     painter.bodyPivot = pivot;
 
     const float bodyCentre = -0.35f - kCanHeight / 2;
-    MakePart(world, pivot, "Body", Primitives::Cylinder(kCanRadius, kCanHeight, 28), {0, bodyCentre, 0.1f},
-             Paint("lit", body));
-    MakePart(world, pivot, "Shoulder", Primitives::Cylinder(kCanRadius * 0.75f, 0.22f, 24), {0, -0.26f, 0.1f},
-             Paint("lit", metal));
-    MakePart(world, pivot, "Cap", Primitives::Cylinder(0.14f, 0.22f, 16), {0, -0.06f, 0.1f},
-             Paint("lit", metal));
-    MakePart(world, pivot, "Nozzle", Primitives::Box({0.1f, 0.1f, 0.22f}), {0, 0, 0.05f},
-             Paint("lit", Color(0.15f, 0.15f, 0.16f, 1)));
+    MakeMeshPart(world, pivot, "Body", Primitives::Cylinder(kCanRadius, kCanHeight, 28),
+                 {0, bodyCentre, 0.1f}, MakeColorMaterial(body));
+    MakeMeshPart(world, pivot, "Shoulder", Primitives::Cylinder(kCanRadius * 0.75f, 0.22f, 24),
+                 {0, -0.26f, 0.1f}, MakeColorMaterial(metal));
+    MakeMeshPart(world, pivot, "Cap", Primitives::Cylinder(0.14f, 0.22f, 16), {0, -0.06f, 0.1f},
+                 MakeColorMaterial(metal));
+    MakeMeshPart(world, pivot, "Nozzle", Primitives::Box({0.1f, 0.1f, 0.22f}), {0, 0, 0.05f},
+                 MakeColorMaterial(Color(0.15f, 0.15f, 0.16f, 1)));
 
     // The label shows the paint; it sits a hair outside the body so it never flickers into it.
-    auto labelMaterial = Paint("unlit", Colors::White);
+    auto labelMaterial = MakeColorMaterial(Colors::White, "unlit");
     MeshRenderer& label =
-        MakePart(world, pivot, "Label", Primitives::Cylinder(kCanRadius * 1.02f, kCanHeight * 0.55f, 28),
-                 {0, bodyCentre - 0.05f, 0.1f}, labelMaterial);
+        MakeMeshPart(world, pivot, "Label", Primitives::Cylinder(kCanRadius * 1.02f, kCanHeight * 0.55f, 28),
+                     {0, bodyCentre - 0.05f, 0.1f}, labelMaterial);
     auto& skin = label.gameObject().AddComponent<SprayCanSkin>();
     skin.skinMaterial = labelMaterial;
     painter.canSkin = &skin;
