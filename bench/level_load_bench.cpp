@@ -1,5 +1,5 @@
-// Loading both board modes' levels at start-up: every file read and checked, and every level's
-// paint pictures (masks, shadow, decor, finished picture) drawn on the CPU.
+// Loading both board modes' levels at start-up (every file read and checked), and one level's
+// paint pictures (masks, shadow, decor, finished picture) drawn on the CPU, as its first use does.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,7 +21,6 @@ void BM_LevelLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(laser.levelPrefabs.data());
     }
     state.counters["levels"] = static_cast<double>(count);
-    state.counters["textureSize"] = LevelPaintFrame{}.textureSize;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * count));
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond);
@@ -32,9 +31,8 @@ void BM_LevelPaint(benchmark::State& state) {
     const LevelProperty& cat = *carving.Get(4);
     LevelPaintFrame frame;
     frame.textureSize = static_cast<int>(state.range(0));
-    const std::vector<PaintLayer> layers{{cat.name, Color(1), cat.points}};
     for (auto _ : state) {
-        LevelPaint paint = PaintLevel(cat.points, cat.spriteSize, layers, frame);
+        LevelPaint paint = PaintLevel(cat.points, cat.spriteSize, cat.paintLayers, frame);
         benchmark::DoNotOptimize(paint.full.pixels.data());
     }
 }

@@ -138,9 +138,7 @@ std::shared_ptr<LevelProperty> ReadLevel(const json& entry, const std::string& l
         return nullptr;
     if (std::string why = LevelFault(level->points, level->spriteSize, level->center); !why.empty())
         return fault(label + ": " + why), nullptr;
-    std::vector<PaintLayer> layers;
-    if (!ReadLayers(entry, *level, layers, label, fault)) return nullptr;
-    AttachPaint(*level, PaintLevel(level->points, level->spriteSize, layers));
+    if (!ReadLayers(entry, *level, level->paintLayers, label, fault)) return nullptr;
     return level;
 }
 

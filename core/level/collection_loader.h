@@ -21,7 +21,8 @@
 // an empty collection: a half-read list would shift every later pattern by one. A level is judged
 // on its own (level_validation.h): a bad one is skipped with one error naming its file, the level
 // and the fault, and the rest still load; a level file that isn't JSON is refused the same way.
-// Every level that loads gets its paint pictures (level_paint.h), drawn on the CPU.
+// Every level that loads carries its paint layers; its pictures (level_paint.h) are drawn on the
+// CPU the first time they are asked for.
 #include <string>
 
 #include "core/level/level_collection.h"

@@ -149,7 +149,7 @@ LevelPaint PaintLevel(const std::vector<Vector2>& outline, Vector2 spriteSize,
     return paint;
 }
 
-void AttachPaint(LevelProperty& level, LevelPaint paint) {
+LevelPictures ToTextures(LevelPaint paint) {
     // The layer pictures are drawn texel for texel into paint textures of their own size, so they
     // need no mip-maps; the finished picture is also shown small, on cards.
     auto texture = [](Image image, FilterMode filter) {
@@ -157,13 +157,21 @@ void AttachPaint(LevelProperty& level, LevelPaint paint) {
         t->filterMode = filter;
         return t;
     };
-    level.maskTextures.clear();
+    LevelPictures pictures;
     for (Image& mask : paint.masks)
-        level.maskTextures.push_back(texture(std::move(mask), FilterMode::Bilinear));
-    level.maskColors = std::move(paint.colors);
-    level.shadowTextures = {texture(std::move(paint.shadow), FilterMode::Bilinear)};
-    level.decorTextures = {texture(std::move(paint.decor), FilterMode::Bilinear)};
-    level.fullTexture = texture(std::move(paint.full), FilterMode::Trilinear);
+        pictures.maskTextures.push_back(texture(std::move(mask), FilterMode::Bilinear));
+    pictures.maskColors = std::move(paint.colors);
+    pictures.shadowTextures = {texture(std::move(paint.shadow), FilterMode::Bilinear)};
+    pictures.decorTextures = {texture(std::move(paint.decor), FilterMode::Bilinear)};
+    pictures.fullTexture = texture(std::move(paint.full), FilterMode::Trilinear);
+    return pictures;
+}
+
+const LevelPictures& LevelProperty::Pictures() const {
+    if (!pictures_)
+        pictures_ =
+            std::make_shared<const LevelPictures>(ToTextures(PaintLevel(points, spriteSize, paintLayers)));
+    return *pictures_;
 }
 
 }  // namespace ws

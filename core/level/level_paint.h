@@ -1,6 +1,7 @@
 #pragma once
 // The pictures the spray steps lay onto a carved or lasered board, drawn on the CPU from the
-// level's outlines when the level is loaded, so no GL context is needed until a step draws them.
+// level's outlines the first time a level's pictures are asked for, so no GL context is needed
+// until a step draws them.
 //
 // All of them are in the board paint texture's mapping: the texture covers the whole board, its
 // u along board x and v along board y (row 0 at the board's lower edge), and an outline point p
@@ -16,19 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "core/level/level_property.h"
 #include "engine/math/math.h"
 #include "engine/render/image.h"
 
 namespace ws {
-
-struct LevelProperty;
-
-// One colour of the picture and the polygon it covers, in outline units.
-struct PaintLayer {
-    std::string name;
-    Color color{1};
-    std::vector<Vector2> points;
-};
 
 struct LevelPaintFrame {
     int textureSize = 256;  // plenty for a 30-unit board seen at phone size
@@ -53,7 +46,7 @@ struct LevelPaint {
 LevelPaint PaintLevel(const std::vector<Vector2>& outline, Vector2 spriteSize,
                       const std::vector<PaintLayer>& layers, const LevelPaintFrame& frame = {});
 
-// Hands the pictures to the level as textures; they upload at their first use.
-void AttachPaint(LevelProperty& level, LevelPaint paint);
+// The pictures as textures; they upload at their first use.
+LevelPictures ToTextures(LevelPaint paint);
 
 }  // namespace ws

@@ -106,14 +106,18 @@ TEST(CollectionLoader, AFolderLoadsItsGoodLevelsInFileNameOrder) {
           "06_bad_detail.json': level 'odd', detail 1: 'color' should be a colour"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 
-    const LevelProperty& early = *levels.Get(0);
+    const LevelProperty& loaded = *levels.Get(0);
+    EXPECT_FALSE(loaded.HasPictures()) << "loading draws nothing: a run plays a few of the levels";
+    const LevelPictures& early = loaded.Pictures();
+    EXPECT_TRUE(loaded.HasPictures());
+    EXPECT_EQ(&loaded.Pictures(), &early) << "drawn once";
     ASSERT_EQ(early.maskTextures.size(), 2u) << "the body, then the eye";
     ASSERT_EQ(early.maskColors.size(), 2u);
     EXPECT_NEAR(early.maskColors[0].r, 0xCC / 255.0f, 1e-6f);
     EXPECT_EQ(early.shadowTextures.size(), 1u);
     EXPECT_EQ(early.decorTextures.size(), 1u);
     ASSERT_TRUE(early.fullTexture);
-    EXPECT_TRUE(levels.Get(1)->maskTextures.empty()) << "no colour given, nothing to spray";
+    EXPECT_TRUE(levels.Get(1)->Pictures().maskTextures.empty()) << "no colour given, nothing to spray";
 }
 
 TEST(CollectionLoader, AnEmptyCollectionRefusesLookupsWithoutCrashing) {
@@ -163,11 +167,12 @@ TEST(CollectionLoader, ShippedLevelsAllLoadWithTheirPaint) {
             EXPECT_EQ(levels.Get(static_cast<int>(i))->name, c.first[i]);
         for (const auto& level : levels.levelPrefabs) {
             SCOPED_TRACE(level->name);
-            EXPECT_FALSE(level->maskTextures.empty());
-            EXPECT_EQ(level->maskTextures.size(), level->maskColors.size());
-            ASSERT_TRUE(level->fullTexture);
+            const LevelPictures& pictures = level->Pictures();
+            EXPECT_FALSE(pictures.maskTextures.empty());
+            EXPECT_EQ(pictures.maskTextures.size(), pictures.maskColors.size());
+            ASSERT_TRUE(pictures.fullTexture);
             // The picture fills most of its outline's box: a shape drawn far off or flipped would not.
-            const auto& full = static_cast<const Texture2D&>(*level->fullTexture).image();
+            const auto& full = static_cast<const Texture2D&>(*pictures.fullTexture).image();
             const LevelPaintFrame frame;
             const Vector2 centre = frame.ToTexel(level->center, level->spriteSize);
             EXPECT_EQ(full.GetPixel(int(centre.x), int(centre.y)).a, 1.0f);
