@@ -77,10 +77,15 @@ struct BoardScene {
     DestructibleTerrain& terrain = MakeDestructibleTerrain(world, nullptr, {}, 0);
     std::vector<WoodBoardDetachedPiece*> pieces;
     BoardScene() {
-        terrain.OnSpawnDetachedPiece.Add([this](WoodBoardDetachedPiece& p) { pieces.push_back(&p); });
         terrain.Initialize();
         terrain.CalculateCenterBlockIndex({15, 15});
         physics.SyncTransforms();
+    }
+    // The board's cut as the steps make it: colliders in line, then the split-off pieces.
+    void CutBoard(IClip& cutter) {
+        const BoardClipResult cut = terrain.ExecuteClip(cutter, ClipType::Difference);
+        terrain.SyncColliders();
+        for (WoodBoardDetachedPiece* piece : terrain.SpawnPieces(cut)) pieces.push_back(piece);
     }
 };
 
@@ -102,7 +107,7 @@ void BM_CarvePath(benchmark::State& state) {
         for (size_t i = 0; i + 1 < frames.size(); ++i)
             TimedFrame(scene->physics, times, [&] {
                 cutter.BuildVertices(frames[i], frames[i + 1]);
-                scene->terrain.ExecuteClip(cutter, ClipType::Difference);
+                scene->CutBoard(cutter);
             });
         pieces = scene->pieces.size();
         state.PauseTiming();
@@ -122,7 +127,7 @@ void BM_LaserSwipe(benchmark::State& state) {
         CapsuleClipShape cutter;
         auto cut = [&](Vector2 a, Vector2 b) {
             cutter.BuildVertices(a, b);
-            scene->terrain.ExecuteClip(cutter, ClipType::Difference);
+            scene->CutBoard(cutter);
             for (WoodBoardDetachedPiece* piece : scene->pieces)
                 piece->ExecuteClip(cutter, ClipType::Difference);
         };

@@ -125,7 +125,6 @@ CarvingSet BuildCarvingSet(World& world, Transform* parent) {
 
     GameObject& clipGo = world.CreateGameObject("Clipper", stepRoot);
     auto& clipper = clipGo.AddComponent<TerrainClipper>();
-    clipper.terrain = &board;
     clipper.diameter = kCutterDiameter;
     clipper.radius = kCutterDiameter / 2;
     clipper.segmentCount = kCutterSegments;

@@ -71,10 +71,8 @@ void WoodLaserCutStep::Initialize() {
     Physics2D& physics = world().Get<Physics2D>();
     woodLayerMask = physics.GetMask({"Wood"});
     raycastPlane = Plane(Vector3(0, 1, 0), Vector3(0));
-    clipper->terrain = wood;
 
     wood->Initialize();
-    wood->OnSpawnDetachedPiece.Add([this](WoodBoardDetachedPiece& piece) { OnSpawnWoodDetachPiece(piece); });
 
     // The board's corners are rounded off once; every reset goes back to this shape.
     const Vector3 size = wood->GetSize();
@@ -82,7 +80,7 @@ void WoodLaserCutStep::Initialize() {
     std::vector<Vector2> outline =
         ClipperExtension::GenerateBoardVertices(0.75f * size.x, 0.75f * size.y, 0.125f * size.x, 8);
     for (Vector2& p : outline) p += offset;
-    wood->ExecuteClip(ClipperExtension::ToPolygon(outline, false, false), ClipType::Intersection);
+    wood->ClipEveryBlock(ClipperExtension::ToPolygon(outline, false, false), ClipType::Intersection);
     beginPolygonData = wood->GetPolygonData();
 
     Transform* space = clipSpace ? clipSpace : &transform();
@@ -290,11 +288,12 @@ bool WoodLaserCutStep::Clip(Vector2 start, Vector2 end) {
         clipper->BuildVertices(end);
     else
         clipper->BuildVertices(start, end);
-    const bool removed = wood->ExecuteClip(*clipper, ClipType::Difference);
-    // By index: a split during the board's clip may have added a piece, which this cut also burns.
-    for (size_t i = 0; i < detachedPieces.size(); ++i)
-        detachedPieces[i]->ExecuteClip(*clipper, ClipType::Difference);
-    return removed;
+    const BoardClipResult cut = wood->ExecuteClip(*clipper, ClipType::Difference);
+    wood->SyncColliders();
+    for (WoodBoardDetachedPiece* piece : wood->SpawnPieces(cut)) OnSpawnWoodDetachPiece(*piece);
+    // A piece that split off just now is young too: this burn goes through it as well.
+    for (WoodBoardDetachedPiece* piece : detachedPieces) piece->ExecuteClip(*clipper, ClipType::Difference);
+    return cut.changed;
 }
 
 void WoodLaserCutStep::ResetWoodShape() {

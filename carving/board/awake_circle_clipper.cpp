@@ -12,7 +12,10 @@ void AwakeCircleClipper::Start() {
     if (!terrain) return;
     Vector3 p = transform().position();
     clipPosition = Vector2(p.x, p.y) - terrain->GetPositionOffset();
-    terrain->ExecuteClip(*this, ClipType::Difference);
+    const BoardClipResult cut = terrain->ExecuteClip(*this, ClipType::Difference);
+    terrain->SyncColliders();
+    // Nothing cuts a piece this hole frees any further: it lies where it fell.
+    terrain->SpawnPieces(cut);
 }
 
 CircleClipShape AwakeCircleClipper::Shape() const {

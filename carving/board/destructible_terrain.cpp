@@ -40,38 +40,38 @@ Vector2 DestructibleTerrain::GetPositionOffset() const {
     return {p.x, p.y};
 }
 
-bool DestructibleTerrain::ExecuteClip(IClip& clip, ClipType type) {
+BoardClipResult DestructibleTerrain::ExecuteClip(IClip& clip, ClipType type) {
     grid_.SetSimplifyEpsilonPercent(simplifyEpsilonPercent);
     const int before = grid_.geometryVersion();
-    bool result = grid_.ExecuteClip(clip, type);
+    BoardClipResult result;
+    result.changed = grid_.ExecuteClip(clip, type);
     // A shape that missed every block leaves meshes, colliders and regions as they were.
     if (grid_.geometryVersion() == before) return result;
-    if (detachable) {
-        BoardSplit split = grid_.SplitRegions(Random::Default());
-        SpawnPieces(split);
-    }
-    SyncColliders();
+    if (detachable) result.detached = grid_.SplitRegions(Random::Default()).detached;
+    result.rebuiltBlocks = grid_.rebuiltBlocks();
     UpdateMesh();
     return result;
 }
 
-void DestructibleTerrain::ExecuteClip(const ClipperLib::Path& clipVertices, ClipType type) {
+void DestructibleTerrain::ClipEveryBlock(const ClipperLib::Path& clipVertices, ClipType type) {
     grid_.ExecuteClip(clipVertices, type);
     SyncColliders();
     UpdateMesh();
 }
 
-void DestructibleTerrain::SpawnPieces(BoardSplit& split) {
-    if (!piecePrefab) return;
+std::vector<WoodBoardDetachedPiece*> DestructibleTerrain::SpawnPieces(const BoardClipResult& cut) {
+    std::vector<WoodBoardDetachedPiece*> pieces;
+    if (!piecePrefab) return pieces;
     Transform* parent = transform().parent();
-    for (auto& region : split.detached) {
+    for (const auto& region : cut.detached) {
         GameObject& object = world().Instantiate(piecePrefab, parent);
         object.SetActive(true);
         auto* piece = object.GetComponent<WoodBoardDetachedPiece>();
         if (!piece) continue;
         piece->Initialize(region);
-        OnSpawnDetachedPiece(*piece);
+        pieces.push_back(piece);
     }
+    return pieces;
 }
 
 void DestructibleTerrain::SetPolygonData(const PolygonData& snapshot) {

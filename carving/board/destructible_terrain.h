@@ -3,6 +3,12 @@
 // mesh, with edge colliders along every wall for the tools' triggers, and split-off regions
 // handed to new detached pieces.
 //
+// A cut does its geometry and meshes and says what it did; whoever cut then brings the colliders
+// in line and makes the pieces, once the cut is over (nothing calls back into the cutter):
+//     BoardClipResult cut = board.ExecuteClip(shape, ClipType::Difference);
+//     board.SyncColliders();
+//     for (WoodBoardDetachedPiece* piece : board.SpawnPieces(cut)) ...
+//
 // Board space is the board object's local x-y with the origin at the lower-left corner; the
 // collider object's local space must be board space too.
 #include <array>
@@ -12,7 +18,6 @@
 #include "carving/board/block_collider_proxy_pool.h"
 #include "carving/board/board_grid.h"
 #include "engine/component.h"
-#include "engine/event.h"
 #include "engine/object.h"
 #include "engine/world.h"
 
@@ -21,6 +26,18 @@ namespace ws {
 class MeshFilter;
 class Mesh;
 class WoodBoardDetachedPiece;
+
+// What one cut of the board did.
+struct BoardClipResult {
+    // Some block's polygons changed in number or in vertex count: the cut took material the
+    // player feels (what the tools' vibration and progress follow).
+    bool changed = false;
+    // Blocks whose walls moved, the split's included, in the order rebuilt: their colliders are
+    // stale until SyncColliders.
+    std::vector<int> rebuiltBlocks;
+    // The regions that split off, in region order: each one's polygons, for SpawnPieces.
+    std::vector<std::vector<BlockPolygonData>> detached;
+};
 
 class DestructibleTerrain : public Component {
 public:
@@ -36,7 +53,6 @@ public:
     bool detachable = true;
     // Makes an object with a WoodBoardDetachedPiece; without one, split-off regions vanish.
     Template piecePrefab;
-    Event<WoodBoardDetachedPiece&> OnSpawnDetachedPiece;
 
     // Builds the full board. Called once by the step that owns it.
     void Initialize();
@@ -48,10 +64,16 @@ public:
     // The board object's world x and y: a world point minus this is a board point.
     Vector2 GetPositionOffset() const;
 
-    // True when some block's polygons changed in number or in vertex count.
-    bool ExecuteClip(IClip& clip, ClipType type);
-    // Every block, no overlap test, no split.
-    void ExecuteClip(const ClipperLib::Path& clipVertices, ClipType type);
+    // Cuts the blocks the shape may touch and, when `detachable`, takes the regions the cut split
+    // off out of the board; the meshes follow. Colliders and pieces are the caller's next steps.
+    [[nodiscard]] BoardClipResult ExecuteClip(IClip& clip, ClipType type);
+    // Brings the colliders of the blocks rebuilt since the last sync in line with their walls.
+    void SyncColliders();
+    // One piece per split-off region of `cut`, made from piecePrefab where the board lies, in
+    // region order; none without a template.
+    std::vector<WoodBoardDetachedPiece*> SpawnPieces(const BoardClipResult& cut);
+    // Every block with one path, no overlap test, no split; colliders and meshes in line on return.
+    void ClipEveryBlock(const ClipperLib::Path& clipVertices, ClipType type);
     void UpdateMesh();
     PolygonData GetPolygonData() const { return grid_.GetPolygonData(); }
     void SetPolygonData(const PolygonData& snapshot);
@@ -76,10 +98,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Brings the colliders of the blocks rebuilt since the last sync in line with their walls.
-    void SyncColliders();
-    void SpawnPieces(BoardSplit& split);
-
     BoardGrid grid_;
     std::shared_ptr<Mesh> faceMesh_, edgeMesh_;
     std::unique_ptr<BlockColliderProxyPool> pool_;

@@ -1,7 +1,5 @@
 #include "carving/board/terrain_clipper.h"
 
-#include "carving/board/destructible_terrain.h"
-
 namespace ws {
 
 void TerrainClipper::Awake() {
@@ -11,16 +9,6 @@ void TerrainClipper::Awake() {
 void TerrainClipper::SyncShape() {
     shape_.radius = radius;
     shape_.segmentCount = segmentCount;
-}
-
-bool TerrainClipper::Clip(Vector2 begin, Vector2 end) {
-    BuildVertices(begin, end);
-    return terrain && terrain->ExecuteClip(*this, ClipType::Difference);
-}
-
-bool TerrainClipper::Clip(Vector2 center) {
-    BuildVertices(center);
-    return terrain && terrain->ExecuteClip(*this, ClipType::Difference);
 }
 
 void TerrainClipper::BuildVertices(Vector2 begin, Vector2 end) {

@@ -35,7 +35,6 @@ void WoodCarveCutStep::Initialize() {
     woodTransform = &wood->transform();
     if (peerVfx) peerTransform = &peerVfx->transform();
     wood->Initialize();
-    wood->OnSpawnDetachedPiece.Add([this](WoodBoardDetachedPiece& piece) { OnSpawnWoodDetachPiece(piece); });
     if (latheMachine) latheMachine->Initiate();
     const Vector3 size = wood->GetSize();
     offset = {size.x / 2, size.y / 2};
@@ -226,12 +225,13 @@ Sequence WoodCarveCutStep::EndSequence() {
 
 bool WoodCarveCutStep::Clip(Vector2 start, Vector2 end) {
     clipper->BuildVertices(start, end);
-    const bool changed = wood->ExecuteClip(*clipper, ClipType::Difference);
-    // By index: a piece that split off in the board's clip joined the list and meets the same
-    // capsule here.
-    for (size_t i = 0; i < detachedPieces.size(); ++i)
-        if (detachedPieces[i]) detachedPieces[i]->ExecuteClip(*clipper, ClipType::Difference);
-    return changed;
+    const BoardClipResult cut = wood->ExecuteClip(*clipper, ClipType::Difference);
+    wood->SyncColliders();
+    for (WoodBoardDetachedPiece* piece : wood->SpawnPieces(cut)) OnSpawnWoodDetachPiece(*piece);
+    // The pieces that split off just now lie in the same capsule's way as the older ones.
+    for (WoodBoardDetachedPiece* piece : detachedPieces)
+        if (piece) piece->ExecuteClip(*clipper, ClipType::Difference);
+    return cut.changed;
 }
 
 void WoodCarveCutStep::SetClipperPos(Vector2 pos) {

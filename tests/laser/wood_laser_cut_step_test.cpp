@@ -137,7 +137,7 @@ TEST_F(WoodLaserCutStepTest, TheLaserSnapsOntoTheGuideLineOnlyOverWood) {
         SCOPED_TRACE(c.name);
         cut->OnReset();
         if (c.clearWood)
-            cut->wood->ExecuteClip(
+            cut->wood->ClipEveryBlock(
                 ClipperExtension::ToPolygon(std::vector<Vector2>{{0, 0}, {30, 0}, {30, 30}, {0, 30}}, false,
                                             false),
                 ClipType::Difference);

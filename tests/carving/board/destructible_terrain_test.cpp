@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "carving/board/board_object.h"
 #include "carving/board/collider2d_trigger.h"
 #include "carving/board/destructible_terrain.h"
@@ -26,9 +29,15 @@ struct TerrainFixture : ::testing::Test {
     std::vector<WoodBoardDetachedPiece*> spawned;
 
     void SetUp() override {
-        terrain.OnSpawnDetachedPiece.Add([this](WoodBoardDetachedPiece& p) { spawned.push_back(&p); });
         terrain.Initialize();
         terrain.CalculateCenterBlockIndex({15, 15});
+    }
+    // A cut as the tools make it: the board's clip, its colliders, then its split-off pieces.
+    bool Cut(IClip& shape) {
+        const BoardClipResult cut = terrain.ExecuteClip(shape, ClipType::Difference);
+        terrain.SyncColliders();
+        for (WoodBoardDetachedPiece* piece : terrain.SpawnPieces(cut)) spawned.push_back(piece);
+        return cut.changed;
     }
     void Steps(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -41,15 +50,22 @@ struct TerrainFixture : ::testing::Test {
         for (int b = 0; b < 100; ++b) n += static_cast<int>(terrain.BlockColliders(b).size());
         return n;
     }
-    void CutSquareGroove() {
-        CapsuleClipShape cutter;
+    // A closed square groove round the board's middle, capsule by capsule.
+    static std::vector<std::pair<Vector2, Vector2>> SquareGroove() {
+        std::vector<std::pair<Vector2, Vector2>> capsules;
         std::vector<Vector2> loop = {{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}};
         for (size_t i = 0; i + 1 < loop.size(); ++i)
-            for (int k = 0; k < 20; ++k) {
-                cutter.BuildVertices(glm::mix(loop[i], loop[i + 1], k / 20.0f),
-                                     glm::mix(loop[i], loop[i + 1], (k + 1) / 20.0f));
-                terrain.ExecuteClip(cutter, ClipType::Difference);
-            }
+            for (int k = 0; k < 20; ++k)
+                capsules.emplace_back(glm::mix(loop[i], loop[i + 1], k / 20.0f),
+                                      glm::mix(loop[i], loop[i + 1], (k + 1) / 20.0f));
+        return capsules;
+    }
+    void CutSquareGroove() {
+        CapsuleClipShape cutter;
+        for (auto [from, to] : SquareGroove()) {
+            cutter.BuildVertices(from, to);
+            Cut(cutter);
+        }
     }
 };
 
@@ -80,7 +96,7 @@ TEST_F(TerrainFixture, SixWallsGetFiveColliders) {
     for (Vector2 at : {Vector2(15.75f, 15), Vector2(17.25f, 15), Vector2(15.75f, 18), Vector2(17.25f, 18),
                        Vector2(15, 16.5f), Vector2(18, 16.5f)}) {
         bite.BuildVertices(at);
-        terrain.ExecuteClip(bite, ClipType::Difference);
+        Cut(bite);
     }
     const DestructibleBlock& block = terrain.grid().blocks()[55];
     // Six bites, and one more break where the polygon's first point falls inside a wall.
@@ -116,6 +132,29 @@ TEST_F(TerrainFixture, SplitSpawnsOnePiecePerRegionThatLeaves) {
     EXPECT_TRUE(piece.ExecuteClip(cutter, ClipType::Difference));
 }
 
+TEST_F(TerrainFixture, TheSplittingClipReportsThePieceAndLeavesCollidersAndPiecesToTheCaller) {
+    CapsuleClipShape cutter;
+    BoardClipResult cut;
+    for (auto [from, to] : SquareGroove()) {
+        cutter.BuildVertices(from, to);
+        cut = terrain.ExecuteClip(cutter, ClipType::Difference);
+        if (!cut.detached.empty()) break;
+        terrain.SyncColliders();
+    }
+    ASSERT_EQ(cut.detached.size(), 1u) << "the frame splits off";
+    EXPECT_TRUE(world.FindObjectsOfType<WoodBoardDetachedPiece>(true).empty()) << "the clip makes no piece";
+    // The frame's corner block left with the split; its colliders are the old rim until the sync.
+    EXPECT_NE(std::ranges::find(cut.rebuiltBlocks, 0), cut.rebuiltBlocks.end());
+    EXPECT_FALSE(terrain.BlockColliders(0).empty());
+    terrain.SyncColliders();
+    EXPECT_TRUE(terrain.BlockColliders(0).empty());
+
+    const std::vector<WoodBoardDetachedPiece*> pieces = terrain.SpawnPieces(cut);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<WoodBoardDetachedPiece>(true).size(), 1u);
+    EXPECT_FALSE(pieces[0]->grid().blocks()[0].polygons.empty()) << "the corner's material went to the piece";
+}
+
 TEST_F(TerrainFixture, WithoutATemplateSplitOffRegionsVanish) {
     terrain.piecePrefab = nullptr;
     CutSquareGroove();
@@ -140,8 +179,8 @@ TEST_F(TerrainFixture, KinematicTriggerCountsTheBoardAndTheQuerySurvivesARebuild
 
     // A cut under the trigger re-creates the block's collider within the frame.
     TerrainClipper& clipper = tool.AddComponent<TerrainClipper>();
-    clipper.terrain = &terrain;
-    EXPECT_TRUE(clipper.Clip(Vector2(0.1f, 4.5f), Vector2(0.6f, 4.5f)));
+    clipper.BuildVertices(Vector2(0.1f, 4.5f), Vector2(0.6f, 4.5f));
+    EXPECT_TRUE(Cut(clipper));
     EXPECT_GE(trigger.TouchingCount(), 1);
     Steps(2);
     EXPECT_GE(trigger.triggerCount, 1);
@@ -158,10 +197,10 @@ TEST_F(TerrainFixture, SliversShorterThanTheSlopDoNotBreakThePhysics) {
     tiny.radius = 0.002f;
     for (Vector2 at : {Vector2(3, 4.5f), Vector2(0.001f, 7), Vector2(6, 6)}) {
         tiny.BuildVertices(at);
-        terrain.ExecuteClip(tiny, ClipType::Difference);
+        Cut(tiny);
     }
     tiny.BuildVertices({9, 9}, {9.003f, 9});
-    terrain.ExecuteClip(tiny, ClipType::Difference);
+    Cut(tiny);
     Steps(2);
     EXPECT_EQ(physics.OverlapCircleAll({15, 15}, 0.5f).size(), 0u);
     EXPECT_GE(physics.OverlapCircleAll({0, 4.5f}, 0.5f).size(), 1u);
@@ -170,9 +209,10 @@ TEST_F(TerrainFixture, SliversShorterThanTheSlopDoNotBreakThePhysics) {
 TEST_F(TerrainFixture, ClipOffTheBoardLeavesMeshesAlone) {
     const auto positions = terrain.faceMesh()->positions;
     TerrainClipper& clipper = terrain.gameObject().AddComponent<TerrainClipper>();
-    clipper.terrain = &terrain;
-    EXPECT_FALSE(clipper.Clip(Vector2(-10, -10), Vector2(-8, -10)));
-    EXPECT_FALSE(clipper.Clip(Vector2(NAN, NAN)));
+    clipper.BuildVertices(Vector2(-10, -10), Vector2(-8, -10));
+    EXPECT_FALSE(Cut(clipper));
+    clipper.BuildVertices(Vector2(NAN, NAN));
+    EXPECT_FALSE(Cut(clipper));
     EXPECT_EQ(terrain.faceMesh()->positions, positions);
     EXPECT_EQ(terrain.visibleCount(), 100);
 }
