@@ -1,4 +1,4 @@
-#include "woodturning/panels/panel_buttons.h"
+#include "screens/steps/panel_buttons.h"
 
 #include "core/catalogue/button_gradient.h"
 #include "core/catalogue/button_unlock_base.h"

@@ -10,7 +10,7 @@
 #include "engine/math/gradient.h"
 #include "engine/math/math.h"
 #include "engine/world.h"
-#include "woodturning/level/item_button_row.h"
+#include "screens/steps/item_button_row.h"
 
 namespace ws {
 
