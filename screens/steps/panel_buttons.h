@@ -1,11 +1,9 @@
 #pragma once
-// The buttons of the lathe's tool panels, made in a strip with their looks, and the few rules the
-// panels share: the level their unlocks are judged at, and the interstitial that may come before a
-// new tool is taken up.
+// The buttons of a step's tool row, made in the strip with their looks: colour and gradient
+// swatches, patterns, decals, chisels, and the "+" that opens the shop for more of a kind.
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/math/gradient.h"
 #include "engine/math/math.h"
@@ -14,19 +12,14 @@
 
 namespace ws {
 
-class ButtonUnlockBase;
-class RectTransform;
-class UserData;
-
-struct ItemDataChisel;
-struct Sprite;
-struct TagUnlockSpawner;
 class ButtonSelectChisel;
 class ButtonSelectColor;
 class ButtonSelectDecal;
 class ButtonSelectPattern;
+class RectTransform;
 class Texture;
-class UserData;
+struct ItemDataChisel;
+struct Sprite;
 
 namespace PanelButtons {
 
@@ -49,27 +42,5 @@ RectTransform& AddMoreButton(World& world, ItemButtonRow& row, const std::string
                              int rowIndex, std::function<void()> onClick);
 
 }  // namespace PanelButtons
-
-namespace PanelRules {
-
-// The profile, loaded first if nobody has yet (one already in place is kept as it is).
-UserData& Profile();
-// The player's woodturning level, against which every panel unlock is judged (1 with no profile).
-int WoodturningLevel();
-// The panel's own tags, or the game's built-in ones when it was given none.
-const TagUnlockSpawner* TagsOr(const TagUnlockSpawner* given);
-// Choosing a new, unlocked tool from this level on comes after an interstitial.
-bool WantsInterstitial(bool alreadySelected, bool unlocked);
-// The interstitial with a collapsible banner after it at `placement`; `then` runs once it closes
-// (or at once when there is none to show).
-void ShowInterstitialThen(World& world, const std::string& placement, std::function<void()> then);
-// A tap on a locked item's button: the item's unlock rule (coins, an advertisement at
-// `placement`, or the day or level it comes on); once paid, its id goes into the profile's
-// `unlockedIds` (once), the button is unlocked and `then` runs. Nothing happens for a button with
-// no item, nor once the button is gone.
-void UnlockThen(World& world, ButtonUnlockBase& button, const std::string& placement,
-                std::vector<std::string> UserData::*unlockedIds, std::function<void()> then);
-
-}  // namespace PanelRules
 
 }  // namespace ws

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "screens/steps/panel_buttons.h"
 #include "services/ad_placements.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/painting/painter.h"
 
 namespace ws {

@@ -15,6 +15,7 @@
 #include "screens/ui_kit.h"
 #include "services/ad_placements.h"
 #include "services/native_ad_view.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/level/woodturning_skin_customization.h"
 
 namespace ws {

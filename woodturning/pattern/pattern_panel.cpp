@@ -11,6 +11,7 @@
 #include "screens/steps/bought_colors.h"
 #include "screens/steps/panel_buttons.h"
 #include "services/ad_placements.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 
 namespace ws {

@@ -13,6 +13,7 @@
 #include "screens/steps/bought_colors.h"
 #include "screens/steps/panel_buttons.h"
 #include "services/ad_placements.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/level/woodturning_skin_customization.h"
 #include "woodturning/spray/woodturning_spray_paint_step.h"
 
