@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/world.h"
 #include "woodturning/chisel/chisel.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/chisel_template.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 namespace {

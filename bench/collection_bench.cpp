@@ -17,7 +17,7 @@
 #include "engine/world.h"
 #include "woodturning/collection/woodturning_serializer.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 namespace {

@@ -11,7 +11,7 @@
 #include "geometry/polygon/clipper_extension.h"
 #include "geometry/polygon/triangle.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 namespace {

@@ -7,6 +7,7 @@
 #include "carving/board/terrain_clipper.h"
 #include "carving/carve_camera.h"
 #include "carving/cut/carving_machine.h"
+#include "carving/cut/lathe_button.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/cut/wood_carve_cut_ui_view.h"
 #include "engine/audio/audio_source.h"
@@ -22,7 +23,6 @@
 #include "engine/render/scene_parts.h"
 #include "engine/ui/canvas.h"
 #include "geometry/camera/camera_pivot.h"
-#include "woodturning/level/lathe_button.h"
 
 namespace ws {
 

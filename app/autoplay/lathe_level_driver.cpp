@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/woodturning_level_handler.h"
 
 namespace ws {

@@ -17,7 +17,7 @@
 #include "geometry/camera/camera_size_controller.h"
 #include "geometry/polygon/clipper_extension.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

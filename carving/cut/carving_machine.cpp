@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "carving/cut/lathe_machine.h"
 #include "core/catalogue/item_data.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -9,7 +10,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene_parts.h"
 #include "engine/transform.h"
-#include "woodturning/level/lathe_machine.h"
 
 namespace ws {
 

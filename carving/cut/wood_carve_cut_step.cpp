@@ -8,6 +8,8 @@
 #include "carving/board/terrain_clipper.h"
 #include "carving/board/wood_board_detached_piece.h"
 #include "carving/cut/carve_path.h"
+#include "carving/cut/lathe_button.h"
+#include "carving/cut/lathe_machine.h"
 #include "carving/cut/wood_carve_cut_ui_view.h"
 #include "core/profile/option_setting.h"
 #include "engine/device/haptics.h"
@@ -22,8 +24,6 @@
 #include "engine/wiring.h"
 #include "geometry/camera/camera_pivot.h"
 #include "geometry/camera/touch_utility.h"
-#include "woodturning/level/lathe_button.h"
-#include "woodturning/level/lathe_machine.h"
 
 namespace ws {
 

@@ -3,10 +3,10 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "screens/steps/step_panel.h"
 #include "services/ad_placements.h"
 #include "services/ads_manager.h"
 #include "services/ads_manager_ext.h"
-#include "woodturning/level/step_panel.h"
 
 namespace ws {
 
@@ -42,7 +42,7 @@ void WoodCarveCutUIView::ResetState() {
 
 CarveCutScreen MakeWoodCarveCutScreen(World& world, Transform* parent, int sortingOrder) {
     CarveCutScreen screen;
-    // The lathe's step panel, whose buttons already guard against double taps.
+    // The shared step panel, whose buttons already guard against double taps.
     StepPanel panel = MakeStepPanel(world, parent, "Carve Cut Screen", nullptr, nullptr, sortingOrder);
     WoodCarveCutUIView* view = &panel.canvas->gameObject().AddComponent<WoodCarveCutUIView>();
     panel.buttonDone->onClick.Add([view] { view->Finish(); });

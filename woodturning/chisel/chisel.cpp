@@ -20,7 +20,7 @@
 #include "geometry/polygon/clipper_extension.h"
 #include "geometry/polygon/vector_extension.h"
 #include "woodturning/chisel/chisel_feel.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 namespace {

@@ -13,8 +13,8 @@
 #include "screens/ui_kit.h"
 #include "woodturning/collection/woodturning_collection.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/woodturning_skin_customization.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 

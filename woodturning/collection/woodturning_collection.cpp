@@ -17,7 +17,7 @@
 #include "services/analytics_manager.h"
 #include "services/remote_config_manager.h"
 #include "woodturning/collection/woodturning_serializer.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

@@ -12,8 +12,8 @@
 #include "engine/storage/file_io.h"
 #include "services/analytics_manager.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/woodturning_skin_customization.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 

@@ -10,9 +10,10 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/steps/panel_buttons.h"
 #include "services/ad_placements.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/painting/painter.h"
-#include "woodturning/panels/panel_buttons.h"
 
 namespace ws {
 

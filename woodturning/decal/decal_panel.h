@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "woodturning/level/item_button_row.h"
+#include "screens/steps/item_button_row.h"
 
 namespace ws {
 

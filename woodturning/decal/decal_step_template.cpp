@@ -4,10 +4,10 @@
 #include "engine/audio/sounds.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/steps/step_panel.h"
 #include "woodturning/decal/decal_panel.h"
 #include "woodturning/decal/woodturning_decal_paint_step.h"
 #include "woodturning/level/lathe_set.h"
-#include "woodturning/level/step_panel.h"
 #include "woodturning/painting/painter.h"
 
 namespace ws {

@@ -4,7 +4,7 @@
 
 #include "core/level/pattern_collection.h"
 #include "engine/log.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

@@ -12,7 +12,7 @@
 #include "engine/world.h"
 #include "screens/level_completed/completion_request.h"
 #include "woodturning/evaluate/woodturning_accuracy.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

@@ -7,7 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "geometry/polygon/sin_cos_table.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

@@ -18,10 +18,9 @@
 #include "woodturning/chisel/chisel.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
 #include "woodturning/lathe/turning_mesh_projection_builder.h"
-#include "woodturning/level/lathe_machine.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/skin_controllers.h"
 #include "woodturning/level/woodturning_scene.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 
@@ -39,7 +38,6 @@ void BuildLathe(World& world, Transform* parent, const WoodturningSceneValues& v
     const Color body(0.85f, 0.3f, 0.2f, 1), metal(0.75f, 0.76f, 0.78f, 1);
     GameObject& lathe = world.CreateGameObject("Lathe", parent);
     auto& skin = lathe.AddComponent<LatheSkinController>();
-    auto& machine = lathe.AddComponent<LatheMachine>();
     Transform* root = &lathe.transform();
 
     // The bed runs in front of the log, under the tool rest, rather than straight under it: seen
@@ -67,12 +65,7 @@ void BuildLathe(World& world, Transform* parent, const WoodturningSceneValues& v
                                       {0, -r - 0.9f, (bedZ + 0.6f) / 2}, body);
     skin.bodyRenderers.push_back(&post);
 
-    machine.translatorX = &rest.transform();
-    machine.translatorY = &post.transform();
-    machine.translatorZ = &quill.transform();
-    machine.Initiate();
     set.latheSkin = &skin;
-    set.machine = &machine;
 }
 
 void BuildLog(World& world, Transform* parent, const WoodturningSceneValues& v, LatheSet& set) {

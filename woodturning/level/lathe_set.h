@@ -8,7 +8,6 @@ namespace ws {
 
 class AudioSource;
 class EdgeCollider2D;
-class LatheMachine;
 class LatheSkinController;
 class MeshRenderer;
 class ParticleSystem;
@@ -27,7 +26,6 @@ struct LatheSet {
     AudioSource* turningAudio = nullptr;
     TableSkinController* table = nullptr;
     LatheSkinController* latheSkin = nullptr;
-    LatheMachine* machine = nullptr;
 };
 
 LatheSet BuildLatheSet(World& world, Transform* parent, const WoodturningSceneValues& values);

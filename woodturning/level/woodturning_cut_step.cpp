@@ -10,10 +10,10 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 #include "woodturning/chisel/chisel.h"
+#include "woodturning/lathe/detached_piece.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
 #include "woodturning/lathe/turning_mesh_projection_builder.h"
-#include "woodturning/profile/detached_piece.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

@@ -8,12 +8,12 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/world.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/chisel_template.h"
 #include "woodturning/level/skin_controllers.h"
 #include "woodturning/level/woodturning_cut_step.h"
+#include "woodturning/painting/color_painter.h"
 #include "woodturning/painting/painter.h"
-#include "woodturning/profile/wood_shape_controller.h"
-#include "woodturning/spray/color_painter.h"
 
 namespace ws {
 

@@ -5,10 +5,10 @@
 #include "core/audio/audio_utils.h"
 #include "core/profile/user_data.h"
 #include "engine/ui/ui_image.h"
+#include "screens/steps/bought_colors.h"
 #include "services/ad_placements.h"
-#include "woodturning/panels/bought_colors.h"
-#include "woodturning/panels/woodturning_spray_ui_view.h"
 #include "woodturning/pattern/pattern_panel.h"
+#include "woodturning/spray/woodturning_spray_ui_view.h"
 
 namespace ws {
 

@@ -16,15 +16,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "screens/steps/bought_colors.h"
 #include "screens/ui_kit.h"
 #include "services/ad_placements.h"
 #include "services/ads_manager.h"
 #include "services/analytics_manager.h"
-#include "woodturning/panels/bought_colors.h"
 #include "woodturning/panels/color_picker.h"
 #include "woodturning/panels/gradient_picker.h"
-#include "woodturning/panels/woodturning_spray_ui_view.h"
 #include "woodturning/pattern/pattern_panel.h"
+#include "woodturning/spray/woodturning_spray_ui_view.h"
 
 namespace ws {
 

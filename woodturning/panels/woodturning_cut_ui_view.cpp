@@ -11,11 +11,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
+#include "screens/steps/panel_buttons.h"
 #include "screens/ui_kit.h"
 #include "services/ad_placements.h"
 #include "services/native_ad_view.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/level/woodturning_skin_customization.h"
-#include "woodturning/panels/panel_buttons.h"
 
 namespace ws {
 

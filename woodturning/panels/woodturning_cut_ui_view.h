@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "woodturning/level/item_button_row.h"
+#include "screens/steps/item_button_row.h"
 
 namespace ws {
 

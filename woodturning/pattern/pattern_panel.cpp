@@ -8,9 +8,10 @@
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/steps/bought_colors.h"
+#include "screens/steps/panel_buttons.h"
 #include "services/ad_placements.h"
-#include "woodturning/panels/bought_colors.h"
-#include "woodturning/panels/panel_buttons.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 
 namespace ws {

@@ -8,7 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/math/math.h"
-#include "woodturning/level/item_button_row.h"
+#include "screens/steps/item_button_row.h"
 
 namespace ws {
 

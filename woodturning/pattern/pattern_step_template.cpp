@@ -2,8 +2,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/steps/step_panel.h"
 #include "woodturning/level/lathe_set.h"
-#include "woodturning/level/step_panel.h"
 #include "woodturning/pattern/pattern_panel.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 

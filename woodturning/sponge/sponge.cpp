@@ -19,7 +19,7 @@
 #include "geometry/camera/touch_utility.h"
 #include "geometry/polygon/math_extension.h"
 #include "geometry/polygon/vector_extension.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 

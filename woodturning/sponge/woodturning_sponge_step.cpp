@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/transform.h"
 #include "engine/world.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/sponge/sponge.h"
 #include "woodturning/sponge/sponge_size_view.h"
 

@@ -20,10 +20,10 @@
 #include "engine/world.h"
 #include "geometry/camera/touch_utility.h"
 #include "geometry/polygon/sin_cos_table.h"
+#include "woodturning/lathe/wood_shape_controller.h"
+#include "woodturning/painting/color_painter.h"
 #include "woodturning/painting/painter.h"
-#include "woodturning/profile/wood_shape_controller.h"
 #include "woodturning/spray/button_spray_switch.h"
-#include "woodturning/spray/color_painter.h"
 
 namespace ws {
 

@@ -7,13 +7,13 @@
 
 #include "app/autoplay/carve_cut_driver.h"
 #include "carving/board/wood_board_detached_piece.h"
+#include "carving/cut/lathe_button.h"
 #include "carving/cut/wood_carve_cut_ui_view.h"
 #include "engine/device/haptics.h"
 #include "engine/particles/particle_system.h"
 #include "engine/sequence/sequence_runner.h"
 #include "engine/ui/button.h"
 #include "tests/carving/cut/carve_level_fixture.h"
-#include "woodturning/level/lathe_button.h"
 
 namespace ws {
 namespace {

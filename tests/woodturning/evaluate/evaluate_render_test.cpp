@@ -13,10 +13,10 @@
 #include "woodturning/evaluate/evaluate_step_template.h"
 #include "woodturning/evaluate/woodturning_evaluate_step.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/lathe_camera.h"
 #include "woodturning/level/lathe_set.h"
 #include "woodturning/level/woodturning_scene.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 namespace {

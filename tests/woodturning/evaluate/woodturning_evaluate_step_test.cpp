@@ -12,8 +12,8 @@
 #include "screens/level_completed/completion_request.h"
 #include "woodturning/evaluate/evaluate_step_template.h"
 #include "woodturning/evaluate/woodturning_evaluate_step.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/lathe_set.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/world.h"
 #include "tests/engine/render/render_test_util.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/lathe_camera.h"
 #include "woodturning/level/lathe_set.h"
 #include "woodturning/level/woodturning_scene.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/render/line_renderer.h"
 #include "tests/woodturning/level/lathe_level_fixture.h"
 #include "woodturning/chisel/chisel.h"
+#include "woodturning/lathe/detached_piece.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/target_outline.h"
 #include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/level/woodturning_skin_customization.h"
-#include "woodturning/profile/detached_piece.h"
-#include "woodturning/profile/wood_shape_controller.h"
 
 namespace ws {
 namespace {

@@ -16,9 +16,9 @@
 #include "tests/woodturning/level/lathe_level_fixture.h"
 #include "woodturning/decal/woodturning_decal_paint_step.h"
 #include "woodturning/evaluate/woodturning_evaluate_step.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
-#include "woodturning/profile/wood_shape_controller.h"
 #include "woodturning/sponge/woodturning_sponge_step.h"
 #include "woodturning/spray/woodturning_spray_paint_step.h"
 

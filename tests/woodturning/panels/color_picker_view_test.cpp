@@ -10,11 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "screens/steps/item_button_row.h"
 #include "tests/woodturning/panels/panel_fixture.h"
-#include "woodturning/level/item_button_row.h"
 #include "woodturning/panels/color_picker.h"
-#include "woodturning/panels/woodturning_spray_ui_view.h"
 #include "woodturning/pattern/pattern_panel.h"
+#include "woodturning/spray/woodturning_spray_ui_view.h"
 
 namespace ws {
 

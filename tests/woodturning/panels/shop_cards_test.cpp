@@ -10,14 +10,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "screens/steps/item_button_row.h"
 #include "tests/woodturning/panels/panel_fixture.h"
 #include "woodturning/decal/decal_panel.h"
-#include "woodturning/level/item_button_row.h"
 #include "woodturning/panels/color_palette_view.h"
 #include "woodturning/panels/decal_pack_view.h"
 #include "woodturning/panels/shop_tab_views.h"
-#include "woodturning/panels/woodturning_spray_ui_view.h"
 #include "woodturning/pattern/pattern_panel.h"
+#include "woodturning/spray/woodturning_spray_ui_view.h"
 
 namespace ws {
 

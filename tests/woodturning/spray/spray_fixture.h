@@ -19,10 +19,10 @@
 #include "geometry/camera/touch_utility.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/lathe_camera.h"
 #include "woodturning/level/lathe_set.h"
 #include "woodturning/level/woodturning_scene.h"
-#include "woodturning/profile/wood_shape_controller.h"
 #include "woodturning/spray/spray_step_template.h"
 #include "woodturning/spray/woodturning_spray_paint_step.h"
 

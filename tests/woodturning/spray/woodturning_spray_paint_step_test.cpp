@@ -9,10 +9,10 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/engine/render/render_test_util.h"
 #include "tests/woodturning/spray/spray_fixture.h"
+#include "woodturning/painting/color_painter.h"
 #include "woodturning/painting/painter.h"
-#include "woodturning/spray/color_painter.h"
+#include "woodturning/painting/spray_can_skin.h"
 #include "woodturning/spray/spray_brush.h"
-#include "woodturning/spray/spray_can_skin.h"
 
 namespace ws {
 namespace {

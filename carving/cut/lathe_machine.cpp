@@ -1,4 +1,4 @@
-#include "woodturning/level/lathe_machine.h"
+#include "carving/cut/lathe_machine.h"
 
 #include "engine/transform.h"
 

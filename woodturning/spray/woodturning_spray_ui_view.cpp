@@ -1,4 +1,4 @@
-#include "woodturning/panels/woodturning_spray_ui_view.h"
+#include "woodturning/spray/woodturning_spray_ui_view.h"
 
 #include "core/catalogue/button_gradient.h"
 #include "core/catalogue/button_unlock_base.h"
@@ -10,10 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "screens/steps/bought_colors.h"
+#include "screens/steps/panel_buttons.h"
 #include "services/ad_placements.h"
+#include "woodturning/level/panel_rules.h"
 #include "woodturning/level/woodturning_skin_customization.h"
-#include "woodturning/panels/bought_colors.h"
-#include "woodturning/panels/panel_buttons.h"
 #include "woodturning/spray/woodturning_spray_paint_step.h"
 
 namespace ws {

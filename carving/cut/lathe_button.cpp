@@ -1,4 +1,4 @@
-#include "woodturning/level/lathe_button.h"
+#include "carving/cut/lathe_button.h"
 
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"

@@ -1,4 +1,4 @@
-#include "woodturning/level/item_button_row.h"
+#include "screens/steps/item_button_row.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "woodturning/spray/spray_can_skin.h"
+#include "woodturning/painting/spray_can_skin.h"
 
 #include "engine/render/graphics.h"
 

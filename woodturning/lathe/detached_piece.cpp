@@ -1,4 +1,4 @@
-#include "woodturning/profile/detached_piece.h"
+#include "woodturning/lathe/detached_piece.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "woodturning/panels/bought_colors.h"
+#include "screens/steps/bought_colors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include "engine/physics/physics2d.h"
 #include "engine/world.h"
 #include "geometry/polygon/clipper_extension.h"
-#include "woodturning/profile/detached_piece.h"
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/detached_piece.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 namespace {

@@ -1,9 +1,9 @@
 // The carving machine's slides each follow one axis of the cutter; its button goes down and up.
 #include <gtest/gtest.h>
 
+#include "carving/cut/lathe_button.h"
+#include "carving/cut/lathe_machine.h"
 #include "engine/world.h"
-#include "woodturning/level/lathe_button.h"
-#include "woodturning/level/lathe_machine.h"
 
 namespace ws {
 namespace {

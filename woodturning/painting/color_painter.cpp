@@ -1,4 +1,4 @@
-#include "woodturning/spray/color_painter.h"
+#include "woodturning/painting/color_painter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,8 +9,8 @@
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/world.h"
+#include "woodturning/painting/spray_can_skin.h"
 #include "woodturning/painting/uv_space_painter.h"
-#include "woodturning/spray/spray_can_skin.h"
 
 namespace ws {
 

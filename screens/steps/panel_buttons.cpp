@@ -1,10 +1,8 @@
-#include "woodturning/panels/panel_buttons.h"
+#include "screens/steps/panel_buttons.h"
 
 #include "core/catalogue/button_gradient.h"
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data.h"
-#include "core/game_utils.h"
-#include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/transform.h"
@@ -12,9 +10,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "screens/ui_kit.h"
-#include "services/ads_manager.h"
-#include "services/ads_manager_ext.h"
-#include "services/remote_config_manager.h"
 
 namespace ws {
 
@@ -89,55 +84,5 @@ void PlaceMoreButton(ItemButtonRow& row, RectTransform& more, int column, int ro
 }
 
 }  // namespace PanelButtons
-
-namespace PanelRules {
-
-UserData& Profile() {
-    if (!UserData::current) UserData::Load(false);
-    return *UserData::current;
-}
-
-int WoodturningLevel() {
-    return UserData::current ? UserData::current->woodturningLevel : 1;
-}
-
-const TagUnlockSpawner* TagsOr(const TagUnlockSpawner* given) {
-    // Smaller and higher than the shop's, so a tag stays on its own button inside a packed strip.
-    static const TagUnlockSpawner builtIn = [] {
-        TagUnlockSpawner tags = TagUnlockSpawner::Default();
-        tags.anchoredPosition = Vector2(0, -38);
-        tags.scale = 0.7f;
-        return tags;
-    }();
-    return given ? given : &builtIn;
-}
-
-bool WantsInterstitial(bool alreadySelected, bool unlocked) {
-    return !alreadySelected && unlocked &&
-           WoodturningLevel() >= RemoteConfigManager::levelShowInterOnSelectTool.Value;
-}
-
-void UnlockThen(World& world, ButtonUnlockBase& button, const std::string& placement,
-                std::vector<std::string> UserData::*unlockedIds, std::function<void()> then) {
-    if (!button.itemData) return;
-    LifeToken life = button.gameObject().lifeToken();
-    ButtonUnlockBase* b = &button;
-    GameUtils::CommonCheckUnlock(
-        world, button.itemData, placement,
-        [life, b, unlockedIds, then = std::move(then)] {
-            if (life.expired()) return;
-            if (UserData::current) AddUnlockedId((*UserData::current).*unlockedIds, b->GetId());
-            b->SetUnlocked(true);
-            if (then) then();
-        },
-        WoodturningLevel());
-}
-
-void ShowInterstitialThen(World& world, const std::string& placement, std::function<void()> then) {
-    AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(AdsManager::Instance(world), placement,
-                                                            std::move(then), true, true);
-}
-
-}  // namespace PanelRules
 
 }  // namespace ws

@@ -1,7 +1,7 @@
 #pragma once
-// The screen every lathe step shows: RESET and DONE up top under the coins, both going through
-// the level handler (which decides whether an advertisement comes first), and a row along the
-// bottom for the step's own tools, under the player's thumb and clear of the piece.
+// The screen a level's step shows: RESET and DONE up top under the coins, both going through the
+// level handler (which decides whether an advertisement comes first), and a row along the bottom
+// for the step's own tools, under the player's thumb and clear of the piece.
 #include <functional>
 #include <string>
 

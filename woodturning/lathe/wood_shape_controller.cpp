@@ -1,4 +1,4 @@
-#include "woodturning/profile/wood_shape_controller.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,8 +13,8 @@
 #include "engine/render/renderer.h"
 #include "engine/world.h"
 #include "geometry/polygon/clipper_extension.h"
+#include "woodturning/lathe/detached_piece.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
-#include "woodturning/profile/detached_piece.h"
 
 namespace ws {
 

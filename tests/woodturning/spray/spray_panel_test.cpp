@@ -5,10 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "screens/steps/bought_colors.h"
+#include "screens/steps/item_button_row.h"
 #include "tests/woodturning/panels/panel_fixture.h"
-#include "woodturning/level/item_button_row.h"
-#include "woodturning/panels/bought_colors.h"
-#include "woodturning/panels/woodturning_spray_ui_view.h"
+#include "woodturning/spray/woodturning_spray_ui_view.h"
 
 namespace ws {
 

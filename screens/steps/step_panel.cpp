@@ -1,4 +1,4 @@
-#include "woodturning/level/step_panel.h"
+#include "screens/steps/step_panel.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -1,0 +1,2 @@
+// Reaches into another mode.
+#include "woodturning/lathe.h"

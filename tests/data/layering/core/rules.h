@@ -1,0 +1,3 @@
+// Reaches up a layer.
+#include "engine/log.h"
+#include "screens/panel.h"
