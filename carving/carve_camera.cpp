@@ -9,8 +9,8 @@ namespace ws {
 void CarveCamera::Apply(Camera& camera) {
     loan_.Take(camera);
     camera.orthographic = false;
-    camera.fieldOfView = fieldOfView;
-    camera.backgroundColor = background;
+    camera.fieldOfView = view.fieldOfView;
+    camera.backgroundColor = view.background;
     Follow();
 }
 
@@ -21,7 +21,7 @@ void CarveCamera::LateUpdate() {
 void CarveCamera::Follow() {
     Camera* camera = loan_.camera();
     if (!camera || !mount) return;
-    const float distance = FitDistance(fieldOfView, viewWidth, viewHeight, camera->aspect());
+    const float distance = FitDistance(view.fieldOfView, view.width, view.height, camera->aspect());
     const Quaternion look = mount->rotation();
     camera->transform().SetPositionAndRotation(mount->position() - look * Vector3(0, 0, distance), look);
 }

@@ -12,13 +12,17 @@ namespace ws {
 class Camera;
 class Transform;
 
+struct CarveView {
+    float fieldOfView = 40;
+    float width = 36;   // at least this much shows across the look-at point
+    float height = 50;  // and this much from bottom to top
+    Color background{0.2f, 0.16f, 0.13f, 1};
+};
+
 class CarveCamera : public Component {
 public:
     Transform* mount = nullptr;
-    float fieldOfView = 40;
-    float viewWidth = 36;   // at least this much shows across the look-at point
-    float viewHeight = 50;  // and this much from bottom to top
-    Color background{0.2f, 0.16f, 0.13f, 1};
+    CarveView view;
 
     // Remembers how `camera` stands and follows the mount from now on.
     void Apply(Camera& camera);

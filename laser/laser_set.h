@@ -33,9 +33,6 @@ struct LaserSet {
     AnimationCurve liftHorizontal, liftVertical;
 };
 
-// The cut's width is the clipper's diameter.
-inline constexpr float kLaserCutDiameter = 0.5f;
-
 LaserSet BuildLaserSet(World& world, Transform* parent);
 
 }  // namespace ws

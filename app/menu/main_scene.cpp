@@ -5,6 +5,7 @@
 #include "app/art/wood_texture.h"
 #include "app/autoplay/autoplay_bot.h"
 #include "app/flow/game_flow.h"
+#include "app/menu/menu_scene.h"
 #include "app/modes/game_modes.h"
 #include "core/audio/audio_variant_group.h"
 #include "core/audio/game_sounds.h"
@@ -52,10 +53,6 @@ namespace ws {
 
 namespace {
 
-// The collection's turntable: straight ahead of the menu camera, far enough that a whole piece
-// shows on the narrowest phone.
-constexpr Vector3 kCollectionStand{0, 0.6f, 26};
-
 // Owns the mixer front the flow and the settings talk to, for as long as the scene lives.
 class MasterAudioHolder : public Component {
 public:
@@ -90,30 +87,27 @@ protected:
     }
 };
 
-// The set sits this much higher than the world's origin (see the end of BuildWorkshopSet).
-constexpr float kSetRaise = 1.3f;
-
 // The workshop behind the menu: the player's log turning on a bench under a warm light.
-GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLog* logItem) {
+GameObject& BuildWorkshopSet(World& world, const MenuSceneValues& v, Camera*& cameraGame,
+                             const ItemDataLog* logItem) {
     GameObject& set = world.CreateGameObject("Main Menu Set");
 
     // The game camera serves the levels too, so it stays out of the set the menu hides.
     GameObject& cameraGo = world.CreateGameObject("Game Camera");
     cameraGo.tag = "MainCamera";
-    cameraGo.transform().SetPosition({0, 0.6f, -9.5f});
-    cameraGo.transform().SetEulerAngles({-2, 0, 0});
+    cameraGo.transform().SetPosition(v.cameraPosition);
+    cameraGo.transform().SetEulerAngles(v.cameraEuler);
     cameraGame = &cameraGo.AddComponent<Camera>();
-    cameraGame->backgroundColor = Color(0.95f, 0.86f, 0.72f, 1);
-    cameraGame->fieldOfView = 50;
+    cameraGame->backgroundColor = v.cameraBackground;
+    cameraGame->fieldOfView = v.cameraFieldOfView;
 
-    // The rig sways slowly about the bench and pulls back on narrow phones so the bench fits. Its
-    // scale turns the controller's distances (1.15 to 1.5) into this set's (about 7.5 to 9.8).
+    // The rig's place is given above the world's origin; the set is raised at the end.
     GameObject& rig = world.CreateGameObject("Menu Camera Rig", &set.transform());
-    rig.transform().SetLocalPosition({0, 0.6f - kSetRaise, 0});
-    rig.transform().SetLocalScale(Vector3(6.55f));
+    rig.transform().SetLocalPosition({0, v.rigHeight - v.setRaise, 0});
+    rig.transform().SetLocalScale(Vector3(v.rigScale));
     GameObject& mount = world.CreateGameObject("Menu Camera Mount", &rig.transform());
-    mount.transform().SetLocalPosition({0, 0, -1.45f});
-    mount.transform().SetLocalEulerAngles({-2, 0, 0});
+    mount.transform().SetLocalPosition(v.mountPosition);
+    mount.transform().SetLocalEulerAngles(v.mountEuler);
     mount.AddComponent<MenuCameraMount>().camera = cameraGame;
     rig.AddComponent<StartCameraController>();
 
@@ -125,35 +119,27 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLo
     wall.AddComponent<MeshRenderer>(wallMaterial);
     auto& fit = wall.AddComponent<BackgroundFitCamera>();
     fit.cameraGame = cameraGame;
-    fit.distanceToCamera = 20;
-    wall.AddComponent<BackgroundColor>().colorCache = {
-        {{0.99f, 0.93f, 0.80f, 1}, {0.87f, 0.70f, 0.49f, 1}},  // caramel
-        {{0.99f, 0.95f, 0.84f, 1}, {0.83f, 0.74f, 0.52f, 1}},  // honey
-        {{0.95f, 0.95f, 0.86f, 1}, {0.70f, 0.72f, 0.56f, 1}},  // sage
-        {{0.97f, 0.93f, 0.86f, 1}, {0.72f, 0.66f, 0.60f, 1}},  // ash
-    };
+    fit.distanceToCamera = v.wallDistance;
+    wall.AddComponent<BackgroundColor>().colorCache = v.wallColors;
 
-    GameObject& sun = world.CreateGameObject("Workshop Light", &set.transform());
-    sun.transform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<Light>().intensity = 1.1f;
+    MakeSceneLight(world, &set.transform(), "Workshop Light", v.light);
 
     auto benchMaterial = std::make_shared<Material>("lit");
-    benchMaterial->SetTexture(
-        "_MainTex", MakeWoodTexture({Color(0.55f, 0.36f, 0.2f, 1), Color(0.38f, 0.23f, 0.12f, 1), 18, 3}));
+    benchMaterial->SetTexture("_MainTex", MakeWoodTexture(v.benchWood));
     GameObject& bench = world.CreateGameObject("Bench", &set.transform());
-    bench.transform().SetPosition({0, 0.2f, 0});
-    bench.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Box({4.2f, 0.3f, 1.8f})));
+    bench.transform().SetLocalPosition(v.benchPosition);
+    bench.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Box(v.benchSize)));
     bench.AddComponent<MeshRenderer>(benchMaterial);
 
     // The log lies along the lathe axis and spins about it.
     GameObject& logPivot = world.CreateGameObject("Log Pivot", &set.transform());
-    logPivot.transform().SetPosition({0, 0.95f, 0});
+    logPivot.transform().SetLocalPosition(v.logPosition);
     GameObject& log = world.CreateGameObject("Log", &logPivot.transform());
     log.transform().SetLocalEulerAngles({0, 0, 90});
     // The cylinder wraps its texture's x around itself and the catalogue's wood has its grain
     // along x: with the texture coordinates swapped the grain runs along the log, and the log's
     // own texture serves (the lathe level shows the same one).
-    auto logMesh = std::make_shared<Mesh>(Primitives::Cylinder(0.42f, 2.8f, 40));
+    auto logMesh = std::make_shared<Mesh>(Primitives::Cylinder(v.logRadius, v.logLength, 40));
     for (Vector2& uv : logMesh->uv0()) uv = Vector2(uv.y, uv.x);
     log.AddComponent<MeshFilter>(logMesh);
     auto logMaterial = std::make_shared<Material>("lit");
@@ -161,13 +147,12 @@ GameObject& BuildWorkshopSet(World& world, Camera*& cameraGame, const ItemDataLo
         logMaterial->SetMainTexture(logItem->mainTexture.Get());
     else
         logMaterial->SetTexture("_MainTex", MakeWoodTexture());
-    logMaterial->SetColor(Color(0.8f, 0.8f, 0.8f, 1));  // pale woods would burn white under the lamp
+    logMaterial->SetColor(v.logTint);
     log.AddComponent<MeshRenderer>(logMaterial);
-    Tweens::RotateBy(logPivot.transform(), {360, 0, 0}, 3.0f, Space::World)
+    Tweens::RotateBy(logPivot.transform(), {360, 0, 0}, v.logTurnSeconds, Space::World)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental);
-    // Raised so the turning log sits between the title and the workshop buttons.
-    set.transform().SetPosition({0, kSetRaise, 0});
+    set.transform().SetPosition({0, v.setRaise, 0});
     return set;
 }
 
@@ -187,29 +172,30 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     ItemDataCollectionProxy::Instance(world).itemDataCollection = catalogue;
     AssetsDataCache::Instance(world).Fill(*catalogue);
 
+    const MenuSceneValues v = LoadMenuScene(options.assetsDir + "/scenes/menu.json");
     Camera* cameraGame = nullptr;
     const std::string logId = UserData::current ? UserData::current->currentLogId : UserData::kDefaultLogId;
-    GameObject& set = BuildWorkshopSet(world, cameraGame, catalogue->GetLog(logId));
+    GameObject& set = BuildWorkshopSet(world, v, cameraGame, catalogue->GetLog(logId));
 
-    // --- the menu's own screen: the lathe is the big start button, the other two workshops are
-    // cards that show how they open, clear of the banner along the bottom
+    // --- the menu's own screen: the cards show how their workshops open
     Canvas& menuCanvas = UIKit::MakeCanvas(world, nullptr, "Main Menu UI", 0);
     Transform* menu = &menuCanvas.transform();
-    MainMenuView& menuView = MakeMainMenuView(world, menu, "Button Woodturning", "WOODTURNING");
+    MainMenuView& menuView =
+        MakeMainMenuView(world, menu, "Button Woodturning", "WOODTURNING", v.startButton);
     Button& turning = *menuView.startButton;
-    ButtonSelectMode& laser = MakeButtonSelectMode(world, menu, "Button Laser", Vector2(-190, -600),
-                                                   Palette::blue, "LASER", "2000");
+    ButtonSelectMode& laser =
+        MakeButtonSelectMode(world, menu, "Button Laser", v.laserCard, Palette::blue, "LASER", "2000");
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
-    ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", Vector2(190, -600),
+    ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", v.carvingCard,
                                                    Palette::purple, "CARVING", "DAY 3");
 
     // --- always there, in and out of levels
     Canvas& hud = UIKit::MakeCanvas(world, nullptr, "HUD", 20);
-    Transform* hudRow = &UIKit::MakeTopRow(world, &hud.transform(), "Top Row", 100).transform();
-    Button& settingsButton = UIKit::MakeButton(world, hudRow, "Button Settings", Vector2(-440, 0),
-                                               Vector2(140, 140), Palette::wood, "\u2699", 84);
-    ButtonVibration& vibration = MakeButtonVibration(world, hudRow, Vector2(-280, 0));
-    CashInfoView& cash = MakeCashInfoView(world, hudRow, Vector2(500, 0));
+    Transform* hudRow = &UIKit::MakeTopRow(world, &hud.transform(), "Top Row", v.topRowFromTop).transform();
+    Button& settingsButton = UIKit::MakeButton(world, hudRow, "Button Settings", v.settingsButton,
+                                               v.cornerButtonSize, Palette::wood, "\u2699", 84);
+    ButtonVibration& vibration = MakeButtonVibration(world, hudRow, v.vibrationButton);
+    CashInfoView& cash = MakeCashInfoView(world, hudRow, v.cashCounter);
     // Looked up at each use: the counter goes with its scene, the hook stays.
     GameUtils::cashInfoUpdater = [&world] {
         if (CashInfoView* counter = CashInfoView::Current(world)) counter->UpdateCash();
@@ -261,7 +247,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
 
     // --- the kept pieces: a turntable far in front of the menu's camera, the menu hidden meanwhile
     GameObject& stand = world.CreateGameObject("Collection Stand");
-    stand.transform().SetPosition(kCollectionStand);
+    stand.transform().SetPosition(v.collectionStand);
     WoodturningCollectionSetup shelf;
     shelf.patternCollectionCommon = std::make_shared<PatternCollection>(flow.patternCollectionCommon);
     shelf.patternCollectionSpecial = std::make_shared<PatternCollection>(flow.patternCollectionSpecial);
@@ -286,8 +272,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
                                          std::function<void()> done) {
         flow.PlayWoodturningTarget(std::move(target), std::move(done));
     };
-    Button& collectionButton = UIKit::MakeButton(world, hudRow, "Button Collection", Vector2(-120, 0),
-                                                 Vector2(140, 140), Palette::wood, "\u25A6", 72);
+    Button& collectionButton = UIKit::MakeButton(world, hudRow, "Button Collection", v.collectionButton,
+                                                 v.cornerButtonSize, Palette::wood, "\u25A6", 72);
     collectionButton.onClick.Add([&collection] { collection.Show(); });
     flow.buttonCollection = &collectionButton;
     laser.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodLaser(); });

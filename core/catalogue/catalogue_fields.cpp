@@ -54,7 +54,7 @@ const json* EntryFields::Member(const char* name, bool required) {
     if (fault_.found()) return nullptr;
     auto it = entry_.find(name);
     if (it == entry_.end()) {
-        if (required) Fail(std::string("has no '") + name + "'");
+        if (required || everyMemberRequired_) Fail(std::string("has no '") + name + "'");
         return nullptr;
     }
     return &*it;
@@ -66,6 +66,14 @@ bool EntryFields::String(const char* name, std::string& out, bool required) {
     if (!v->is_string() || v->get<std::string>().empty())
         return Fail(std::string("'") + name + "' should be a non-empty string");
     out = v->get<std::string>();
+    return true;
+}
+
+bool EntryFields::Bool(const char* name, bool& out, bool required) {
+    const json* v = Member(name, required);
+    if (!v) return !fault_.found();
+    if (!v->is_boolean()) return Fail(std::string("'") + name + "' should be true or false");
+    out = v->get<bool>();
     return true;
 }
 
@@ -109,6 +117,39 @@ bool EntryFields::Vector(const char* name, Vector2& out, bool required) {
     return true;
 }
 
+bool EntryFields::Vector(const char* name, Vector3& out, bool required) {
+    const json* v = Member(name, required);
+    if (!v) return !fault_.found();
+    Vector3 p(0);
+    if (!v->is_array() || v->size() != 3 || !ReadNumber((*v)[0], p.x) || !ReadNumber((*v)[1], p.y) ||
+        !ReadNumber((*v)[2], p.z))
+        return Fail(std::string("'") + name + "' should be three numbers [x, y, z]");
+    out = p;
+    return true;
+}
+
+bool EntryFields::Curve(const char* name, AnimationCurve& out, bool required) {
+    const json* v = Member(name, required);
+    if (!v) return !fault_.found();
+    const std::string what = std::string("'") + name + "'";
+    if (!v->is_array() || v->empty())
+        return Fail(what + " should be a list of keys {\"t\": time, \"v\": value}");
+    std::vector<Keyframe> keys;
+    for (const json& item : *v) {
+        Keyframe key;
+        auto number = [&item](const char* member, float& to) {
+            return !item.contains(member) || ReadNumber(item[member], to);
+        };
+        if (!item.is_object() || !item.contains("t") || !item.contains("v") || !number("t", key.time) ||
+            !number("v", key.value) || !number("in", key.inTangent) || !number("out", key.outTangent))
+            return Fail(what + ": key " + std::to_string(keys.size() + 1) + " is " + item.dump() +
+                        ", not {\"t\": time, \"v\": value} with numbers");
+        keys.push_back(key);
+    }
+    out = AnimationCurve(std::move(keys));
+    return true;
+}
+
 bool EntryFields::Colors(const char* name, std::vector<ws::Color>& out, bool required) {
     const json* v = Member(name, required);
     if (!v) return !fault_.found();
@@ -144,7 +185,28 @@ EntryFields EntryFields::Object(const char* name, bool required) {
     static const json kEmpty = json::object();
     const json* v = Member(name, required);
     if (v && !v->is_object()) Fail(std::string("'") + name + "' should be an object");
-    return EntryFields(v && v->is_object() ? *v : kEmpty, label_ + " '" + name + "'", fault_);
+    return EntryFields(v && v->is_object() ? *v : kEmpty, label_ + " '" + name + "'", fault_,
+                       everyMemberRequired_);
+}
+
+std::vector<EntryFields> EntryFields::Objects(const char* name, bool required) {
+    std::vector<EntryFields> list;
+    const json* v = Member(name, required);
+    if (!v) return list;
+    if (!v->is_array() || v->empty()) {
+        Fail(std::string("'") + name + "' should be a list of objects");
+        return list;
+    }
+    for (const json& item : *v) {
+        if (!item.is_object()) {
+            Fail(std::string("'") + name + "': entry " + std::to_string(list.size() + 1) +
+                 " is not an object");
+            return {};
+        }
+        list.emplace_back(item, label_ + " '" + name + "' entry " + std::to_string(list.size() + 1), fault_,
+                          everyMemberRequired_);
+    }
+    return list;
 }
 
 bool EntryFields::Unlock(UnlockCurrency& currency, int& amount) {

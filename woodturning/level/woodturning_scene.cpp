@@ -1,10 +1,6 @@
 #include "woodturning/level/woodturning_scene.h"
 
-#include <nlohmann/json.hpp>
-
-#include "core/catalogue/catalogue_fields.h"
-#include "engine/log.h"
-#include "engine/storage/file_io.h"
+#include "core/data/scene_file.h"
 
 namespace ws {
 
@@ -22,12 +18,7 @@ void Read(EntryFields& f, WoodturningSceneValues& v) {
     log.Float("height", v.logHeight, 0.5f, 20);
     log.Int("segments", v.logSegments, 8, 256);
     cut.Float("rotateSpeed", v.rotateSpeed, 0, 20000);
-    if (cut.Has("showTopProjection")) {
-        if (!cut.raw()["showTopProjection"].is_boolean())
-            cut.Fail("'showTopProjection' should be true or false");
-        else
-            v.showTopProjection = cut.raw()["showTopProjection"].get<bool>();
-    }
+    cut.Bool("showTopProjection", v.showTopProjection);
     cut.Vector("chiselStartPosition", v.chiselStartPosition);
     cut.Float("turningVolume", v.turningVolume, 0, 1);
     camera.Float("fieldOfView", v.fieldOfView, 5, 120);
@@ -52,27 +43,13 @@ void Read(EntryFields& f, WoodturningSceneValues& v) {
 }  // namespace
 
 WoodturningSceneValues LoadWoodturningScene(const std::string& path) {
-    const WoodturningSceneValues defaults;
-    auto refuse = [&](const std::string& why) {
-        Log::Error("Scene file " + path + " can't be used (" + why + "); the lathe uses its built-in values");
-        return defaults;
-    };
-    std::optional<std::string> text = ReadFileText(path);
-    if (!text) return refuse("it can't be read");
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) return refuse("it is not JSON");
-    if (!json.is_object()) return refuse("it should hold one object");
-    WoodturningSceneValues values;
-    CatalogueFault fault;
-    EntryFields fields(json, "woodturning", fault);
-    Read(fields, values);
-    if (fault.found()) return refuse(fault.what);
-    return values;
+    // A lathe file may leave members out: they keep their built-in values.
+    const SceneFileReader reader{"woodturning", "the lathe", false};
+    return LoadSceneValues<WoodturningSceneValues>(path, reader, Read);
 }
 
 const WoodturningSceneValues& WoodturningScene() {
-    static const WoodturningSceneValues values =
-        LoadWoodturningScene(std::string(WOODSHOP_ASSETS_DIR) + "/scenes/woodturning.json");
+    static const WoodturningSceneValues values = LoadWoodturningScene(ShippedSceneFile("woodturning"));
     return values;
 }
 
