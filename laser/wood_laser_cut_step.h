@@ -136,6 +136,10 @@ public:
     const std::vector<Vector2>& guidePoints() const { return guidePoints_; }
     float lineUpperBound() const;
     Transform* clipperTransform() const;
+    // The finger steers the laser from now on.
+    bool acceptsTouch() const { return touchEnabled; }
+    Camera* viewCamera() const { return gameCamera; }
+    const DestructibleTerrain* board() const { return wood; }
 
 private:
     void Steer(float dt, bool& cutting);

@@ -30,6 +30,9 @@ public:
     void ClearLevel() override;
     void Release() override;
 
+    // The level being played: its outline, size and centre.
+    const LevelProperty* level() const { return levelProperty.get(); }
+
 protected:
     void OnStepBegin(StepBase& step) override;
 };

@@ -14,14 +14,14 @@ constexpr float kSemiFirstLoadSeconds = 2;
 }  // namespace
 
 void AdsManager::UseAdMobAdaptiveBanner(const std::string& ids, float reloadDelayed) {
-    ConfigureBanner(adaptiveBanner, ids, adUnitIds.admobAdaptiveBannerDefault, reloadDelayed, 0);
+    ConfigureBanner(adaptiveBanner.banner, ids, adUnitIds.admobAdaptiveBannerDefault, reloadDelayed, 0);
 }
 void AdsManager::UseAdmobCollapsibleBanner(const std::string& ids, float reloadDelayed) {
-    ConfigureBanner(collapsibleBanner, ids, adUnitIds.admobCollapsibleBannerDefault, reloadDelayed,
-                    kCollapsibleFirstLoadSeconds);
+    ConfigureBanner(collapsibleBanner.collapsible, ids, adUnitIds.admobCollapsibleBannerDefault,
+                    reloadDelayed, kCollapsibleFirstLoadSeconds);
 }
 void AdsManager::UseAdmobSemiAdaptiveBanner(const std::string& ids, float reloadDelayed) {
-    ConfigureBanner(semiAdaptiveBanner, ids, "", reloadDelayed, kSemiFirstLoadSeconds);
+    ConfigureBanner(collapsibleBanner.semiAdaptive, ids, "", reloadDelayed, kSemiFirstLoadSeconds);
 }
 
 void AdsManager::ConfigureBanner(AdmobBanner& banner, const std::string& ids, const std::string& fallbackId,
@@ -41,10 +41,10 @@ void AdsManager::LoadBanner(AdmobBanner& banner) {
     banner.isShowing = false;
     BannerRequest request;
     request.unitId = banner.idChain->GetId();
-    request.bottom = useBottomBanner;
+    request.bottom = settings.useBottomBanner;
     if (banner.loadAsCollapsible) {
         auto ms = static_cast<long long>(world().time().realtimeSinceStartup() * 1000);
-        request.extras = {{"collapsible", useBottomBanner ? "bottom" : "top"},
+        request.extras = {{"collapsible", settings.useBottomBanner ? "bottom" : "top"},
                           {"collapsible_request_id", std::to_string(ms)}};
     }
     BannerEvents events;
@@ -73,7 +73,7 @@ void AdsManager::LoadBanner(AdmobBanner& banner) {
 
 void AdsManager::OnBannerLoaded(AdmobBanner& banner) {
     banner.idChain->Reset();
-    banner.loadRetryAttemp = 0;
+    banner.loadRetryAttempt = 0;
     banner.adLoaded = true;
     Log::Info(banner.name + " banner loaded");
     if (banner.loadAsCollapsible) {
@@ -97,7 +97,7 @@ void AdsManager::OnBannerFailed(AdmobBanner& banner) {
         delay = banner.idChain->reloadDelayed;
     } else {
         banner.idChain->Reset();
-        delay = BackoffSeconds(++banner.loadRetryAttemp);
+        delay = BackoffSeconds(++banner.loadRetryAttempt);
     }
     BannerView* view = banner.bannerView.get();
     RunAfterRealSeconds(*this, delay, [this, &banner, view] {
@@ -106,7 +106,7 @@ void AdsManager::OnBannerFailed(AdmobBanner& banner) {
 }
 
 void AdsManager::ApplyBannerVisibility() {
-    const bool visible = isShowingBanner > 0 && adsEnabled;
+    const bool visible = adaptiveBanner.isShowingBanner > 0 && settings.adsEnabled;
     AdmobBanner& banner = BannerInAdaptiveRole();
     if (!banner.bannerView || !banner.adLoaded) return;
     Log::Info(visible ? "show admob banner" : "hide admob banner");
@@ -118,16 +118,16 @@ void AdsManager::ApplyBannerVisibility() {
 }
 
 void AdsManager::ReloadAdaptiveBannerOnAdsClosed() {
-    if (!reloadAdmobAdaptiveBannerOnAdsClosed || !chain_ || !adaptiveBanner.idChain) return;
+    if (!settings.reloadAdmobAdaptiveBannerOnAdsClosed || !chain_ || !adaptiveBanner.banner.idChain) return;
     Log::Info("reload admob adaptive banner on ads closed");
-    if (semiIsAdaptive_) {
+    if (collapsibleBanner.semiIsAdaptive) {
         // The semi-adaptive banner goes back to waiting as a collapsible one.
-        semiIsAdaptive_ = false;
-        semiAdaptiveBanner.reloadIfNotCollapsible = semiAdaptiveBanner.hideOnClose =
-            semiAdaptiveBanner.reloadOnClose = true;
-        LoadBanner(semiAdaptiveBanner);
+        AdmobBanner& semi = collapsibleBanner.semiAdaptive;
+        collapsibleBanner.semiIsAdaptive = false;
+        semi.reloadIfNotCollapsible = semi.hideOnClose = semi.reloadOnClose = true;
+        LoadBanner(semi);
     }
-    LoadBanner(adaptiveBanner);
+    LoadBanner(adaptiveBanner.banner);
 }
 
 float AdsManager::GetAdaptiveBannerHeightInPixels() const {
@@ -142,43 +142,46 @@ bool AdsManager::IsReadyAsCollapsible(const AdmobBanner& banner) const {
 bool AdsManager::ShowCollapsibleBanner(const std::string& placement, float delayTime) {
     const std::string asked =
         "Collapsible banner \"" + placement + "\" asked for in " + ad_log::Seconds(delayTime);
-    if (!adsEnabled) {
+    if (!settings.adsEnabled) {
         Log::Info(asked + ": advertising is disabled");
         return false;
     }
-    if (!doneCollapsibleBannerInterval) {
+    if (!collapsibleBanner.doneCollapsibleBannerInterval) {
         Log::Info(asked + ": too soon after the last one");
         return false;
     }
-    const bool collapsibleReady = IsReadyAsCollapsible(collapsibleBanner);
-    const bool semiReady = !semiIsAdaptive_ && IsReadyAsCollapsible(semiAdaptiveBanner);
+    CollapsibleBannerAds& slots = collapsibleBanner;
+    const bool collapsibleReady = IsReadyAsCollapsible(slots.collapsible);
+    const bool semiReady = !slots.semiIsAdaptive && IsReadyAsCollapsible(slots.semiAdaptive);
     if (collapsibleReady && semiReady) {
-        ShowAsCollapsible(useSemiBannerAsCollapsible ? semiAdaptiveBanner : collapsibleBanner, placement);
-        useSemiBannerAsCollapsible = false;
+        ShowAsCollapsible(slots.useSemiBannerAsCollapsible ? slots.semiAdaptive : slots.collapsible,
+                          placement);
+        slots.useSemiBannerAsCollapsible = false;
         return true;  // shown
     }
     if (collapsibleReady || semiReady) {
-        AdmobBanner& banner = collapsibleReady ? collapsibleBanner : semiAdaptiveBanner;
+        AdmobBanner& banner = collapsibleReady ? slots.collapsible : slots.semiAdaptive;
         Log::Info(asked + ": " + banner.name + " shows then");
-        RunAfterRealSeconds(*this, admobCollapsibleBannerShowDelayTime + delayTime,
+        RunAfterRealSeconds(*this, settings.admobCollapsibleBannerShowDelayTime + delayTime,
                             [this, &banner, placement] {
-                                if (adsEnabled && IsReadyAsCollapsible(banner))
+                                if (settings.adsEnabled && IsReadyAsCollapsible(banner))
                                     ShowAsCollapsible(banner, placement);
                             });
-        useSemiBannerAsCollapsible = !useSemiBannerAsCollapsible;
+        slots.useSemiBannerAsCollapsible = !slots.useSemiBannerAsCollapsible;
         return true;
     }
-    if (collapsibleBanner.bannerView && !collapsibleBanner.isShowing) {
+    AdmobBanner& plain = slots.collapsible;
+    if (plain.bannerView && !plain.isShowing) {
         // Nothing collapsible came back: the plain one shows for a moment and loads again.
         Log::Info(asked + ": none collapsible, the collapsible slot shows what it has");
-        collapsibleBanner.bannerView->Show();
-        collapsibleBanner.isShowing = true;
-        BannerView* view = collapsibleBanner.bannerView.get();
-        RunAfterRealSeconds(*this, kCollapsibleFallbackShowSeconds, [this, view] {
-            if (collapsibleBanner.bannerView.get() != view) return;
-            collapsibleBanner.bannerView->Hide();
-            collapsibleBanner.isShowing = false;
-            LoadBanner(collapsibleBanner);
+        plain.bannerView->Show();
+        plain.isShowing = true;
+        BannerView* view = plain.bannerView.get();
+        RunAfterRealSeconds(*this, kCollapsibleFallbackShowSeconds, [this, &plain, view] {
+            if (plain.bannerView.get() != view) return;
+            plain.bannerView->Hide();
+            plain.isShowing = false;
+            LoadBanner(plain);
         });
         return true;
     }
@@ -189,20 +192,21 @@ bool AdsManager::ShowCollapsibleBanner(const std::string& placement, float delay
 void AdsManager::ShowAsCollapsible(AdmobBanner& banner, const std::string& placement) {
     banner.placement = placement;
     banner.OnAdOpen = [this] {
-        if (auto open = std::exchange(CollapsibleBannerOpenningEvent, nullptr)) open();
+        if (auto open = std::exchange(collapsibleBanner.CollapsibleBannerOpeningEvent, nullptr)) open();
     };
     banner.OnAdClose = [this] {
-        if (auto close = std::exchange(CollapsibleBannerClosedEvent, nullptr)) close();
-        doneCollapsibleBannerInterval = false;
-        RunAfterRealSeconds(*this, collapsibleBannerInterval,
-                            [this] { doneCollapsibleBannerInterval = true; });
+        if (auto close = std::exchange(collapsibleBanner.CollapsibleBannerClosedEvent, nullptr)) close();
+        collapsibleBanner.doneCollapsibleBannerInterval = false;
+        RunAfterRealSeconds(*this, settings.collapsibleBannerInterval,
+                            [this] { collapsibleBanner.doneCollapsibleBannerInterval = true; });
     };
-    if (&banner == &semiAdaptiveBanner) {
+    if (&banner == &collapsibleBanner.semiAdaptive) {
         // It stays on as the bottom banner once collapsed, in the adaptive banner's place.
         banner.reloadIfNotCollapsible = banner.hideOnClose = banner.reloadOnClose = false;
-        adaptiveBanner.bannerView.reset();
-        adaptiveBanner.adLoaded = adaptiveBanner.isShowing = false;
-        semiIsAdaptive_ = true;
+        AdmobBanner& adaptive = adaptiveBanner.banner;
+        adaptive.bannerView.reset();
+        adaptive.adLoaded = adaptive.isShowing = false;
+        collapsibleBanner.semiIsAdaptive = true;
     }
     Log::Info("show collapsible banner " + banner.name + " for \"" + placement + "\"");
     banner.bannerView->Show();

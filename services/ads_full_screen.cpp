@@ -8,17 +8,17 @@ namespace ws {
 
 FullScreenAdEvents AdsManager::EventsFor(AdFormat format, bool chain, const std::string& placement) {
     const std::string unit = LoadOf(format).unitId[chain];
-    const int appOpenShow = appOpenShowId_;
+    const int appOpenShow = appOpen.showId;
     // Each reply counts only while its ad is the one on screen: a network that reports twice, or
     // after the ad was taken down, changes nothing.
     auto current = [this, format, appOpenShow] {
         switch (format) {
             case AdFormat::Interstitial:
-                return interShowing_;
+                return interstitial.showing;
             case AdFormat::Rewarded:
-                return rewardShowing_;
+                return rewarded.showing;
             case AdFormat::AppOpen:
-                return isShowingAppOpenAds && appOpenShow == appOpenShowId_;
+                return appOpen.showing && appOpenShow == appOpen.showId;
         }
         return false;
     };
@@ -73,44 +73,45 @@ void AdsManager::ShowInterAds(const std::string& placement, ClosedEvent closedEv
     };
     // The first request keeps its callback: a second one is answered at once instead of taking
     // the first one's place.
-    if (interShowing_) return report(InterAdCloseReason::Interval, " (another interstitial is pending)");
-    if (!adsEnabled) return report(InterAdCloseReason::None, "");
+    if (interstitial.showing)
+        return report(InterAdCloseReason::Interval, " (another interstitial is pending)");
+    if (!settings.adsEnabled) return report(InterAdCloseReason::None, "");
     bool chain = false;
     AdNetwork* network = LoadedNetwork(AdFormat::Interstitial, &chain);
     if (!network) return report(InterAdCloseReason::Unloaded, "");
-    if (interAdsIntervalCompleted > 0) return report(InterAdCloseReason::Interval, "");
-    interAdsPlacement = placement;
-    InterstitialAd_CloseAction = std::move(closedEvent);
-    interShowing_ = true;
+    if (locks.interAdsIntervalCompleted > 0) return report(InterAdCloseReason::Interval, "");
+    interstitial.placement = placement;
+    interstitial.closeAction = std::move(closedEvent);
+    interstitial.showing = true;
     Log::Info("Interstitial \"" + placement + "\" shown from the " + ad_log::Network(chain));
     network->ShowFullScreen(AdFormat::Interstitial, EventsFor(AdFormat::Interstitial, chain, placement));
 }
 
 void AdsManager::OnInterClosed(bool chain) {
-    interShowing_ = false;
-    shouldLoadAdmobInterAd = true;
-    if (admobIdChainInter) admobIdChainInter->Reset();
+    interstitial.showing = false;
+    interstitial.load.shouldLoadChain = true;
+    if (interstitial.load.idChain) interstitial.load.idChain->Reset();
     LoadInterAd();
-    if (ClosedEvent closed = std::exchange(InterstitialAd_CloseAction, nullptr))
+    if (ClosedEvent closed = std::exchange(interstitial.closeAction, nullptr))
         closed(InterAdCloseReason::ShowSucceeded);
-    LockInterstitials(interAdsInterval);
+    LockInterstitials(settings.interAdsInterval);
     ReloadAdaptiveBannerOnAdsClosed();
     Log::Info(std::string("Interstitial closed on the ") + ad_log::Network(chain));
-    OnInterstitialAdClosed(interAdsPlacement);
+    OnInterstitialAdClosed(interstitial.placement);
 }
 
 void AdsManager::OnInterShowFailed(const std::string&) {
-    interShowing_ = false;
-    shouldLoadAdmobInterAd = true;
-    if (admobIdChainInter) admobIdChainInter->Reset();
+    interstitial.showing = false;
+    interstitial.load.shouldLoadChain = true;
+    if (interstitial.load.idChain) interstitial.load.idChain->Reset();
     LoadInterAd();
     // Taken before the call, so the request is answered once even if the network reports again.
-    if (ClosedEvent closed = std::exchange(InterstitialAd_CloseAction, nullptr))
+    if (ClosedEvent closed = std::exchange(interstitial.closeAction, nullptr))
         closed(InterAdCloseReason::ShowFailed);
 }
 
 void AdsManager::ShowRewardAds(const std::string& placement, std::function<void()> succeededEvent) {
-    if (rewardShowing_) {
+    if (rewarded.showing) {
         Log::Warning("Rewarded \"" + placement + "\" asked for while another is on screen; ignored");
         return;
     }
@@ -126,9 +127,9 @@ void AdsManager::ShowRewardAds(const std::string& placement, std::function<void(
             OnRewardedAdsNotReadyCauseNoInternet();
         return;
     }
-    rewardAdsPlacement = placement;
-    RewardedAd_SucceededAction = std::move(succeededEvent);
-    rewardShowing_ = true;
+    rewarded.placement = placement;
+    rewarded.succeededAction = std::move(succeededEvent);
+    rewarded.showing = true;
     Log::Info("Rewarded \"" + placement + "\" shown from the " + ad_log::Network(chain));
     network->ShowFullScreen(AdFormat::Rewarded, EventsFor(AdFormat::Rewarded, chain, placement));
     OnRewardedAdStateChanged(false);
@@ -136,9 +137,9 @@ void AdsManager::ShowRewardAds(const std::string& placement, std::function<void(
 
 void AdsManager::OnRewardEarned(bool chain) {
     // Taken at the first report, so a reward reported twice pays once.
-    std::function<void()> reward = std::exchange(RewardedAd_SucceededAction, nullptr);
+    std::function<void()> reward = std::exchange(rewarded.succeededAction, nullptr);
     if (!reward) return;
-    Log::Info("Reward earned for \"" + rewardAdsPlacement + "\"");
+    Log::Info("Reward earned for \"" + rewarded.placement + "\"");
     if (chain)
         reward();
     else
@@ -146,22 +147,23 @@ void AdsManager::OnRewardEarned(bool chain) {
 }
 
 void AdsManager::OnRewardClosed(bool chain, bool failed) {
-    rewardShowing_ = false;
-    RewardedAd_SucceededAction = nullptr;  // closed without the reward: it never comes
-    shouldLoadAdmobRewardAd = true;
-    if (admobIdChainReward) admobIdChainReward->Reset();
-    rewardedAdsRequestState = RewardedAdsRequestState::None;
+    rewarded.showing = false;
+    rewarded.succeededAction = nullptr;  // closed without the reward: it never comes
+    rewarded.load.shouldLoadChain = true;
+    if (rewarded.load.idChain) rewarded.load.idChain->Reset();
+    rewarded.requestState = RewardedAdsRequestState::None;
     LoadRewardAd();
     if (failed) return;
     // Either network's rewarded ad paces the interstitials the same way.
-    LockInterstitials(interAfterRewardedCooldown);
+    LockInterstitials(settings.interAfterRewardedCooldown);
     ReloadAdaptiveBannerOnAdsClosed();
     Log::Info(std::string("Rewarded closed on the ") + ad_log::Network(chain));
-    OnRewardedAdClosed(rewardAdsPlacement);
+    OnRewardedAdClosed(rewarded.placement);
 }
 
 bool AdsManager::ShowAppOpenAds() {
-    if (!adsEnabled || blockAppOpenAd > 0 || isShowingAppOpenAds || interShowing_ || rewardShowing_)
+    if (!settings.adsEnabled || locks.blockAppOpenAd > 0 || appOpen.showing || interstitial.showing ||
+        rewarded.showing)
         return false;
     for (bool chain : {true, false}) {
         AdNetwork* network = chain ? chain_.get() : mediation_.get();
@@ -173,16 +175,16 @@ bool AdsManager::ShowAppOpenAds() {
             LoadAppOpenAd();
             continue;
         }
-        isShowingAppOpenAds = true;
-        const int show = ++appOpenShowId_;
-        Log::Info("App-open \"" + appopenAdsPlacement + "\" shown from the " + ad_log::Network(chain));
-        network->ShowFullScreen(AdFormat::AppOpen, EventsFor(AdFormat::AppOpen, chain, appopenAdsPlacement));
-        OnAppOpenAdReadyToShow(appopenAdsPlacement);
+        appOpen.showing = true;
+        const int show = ++appOpen.showId;
+        Log::Info("App-open \"" + appOpen.placement + "\" shown from the " + ad_log::Network(chain));
+        network->ShowFullScreen(AdFormat::AppOpen, EventsFor(AdFormat::AppOpen, chain, appOpen.placement));
+        OnAppOpenAdReadyToShow(appOpen.placement);
         // The cover behind it waits for its close; an ad that never reports one is taken down.
-        RunAfterRealSeconds(*this, appOpenCloseTimeoutSeconds, [this, show, chain] {
-            if (!isShowingAppOpenAds || show != appOpenShowId_) return;
+        RunAfterRealSeconds(*this, settings.appOpenCloseTimeoutSeconds, [this, show, chain] {
+            if (!appOpen.showing || show != appOpen.showId) return;
             Log::Warning("App-open ad did not report closing within " +
-                         ad_log::Seconds(appOpenCloseTimeoutSeconds) + "; taken down");
+                         ad_log::Seconds(settings.appOpenCloseTimeoutSeconds) + "; taken down");
             AdNetwork* network = chain ? chain_.get() : mediation_.get();
             if (network) network->DismissFullScreen(AdFormat::AppOpen);
             OnAppOpenClosed(chain);
@@ -193,15 +195,15 @@ bool AdsManager::ShowAppOpenAds() {
 }
 
 void AdsManager::OnAppOpenClosed(bool chain) {
-    shouldLoadAdmobAppOpenAd = true;
-    if (admobIdChainAppOpen) admobIdChainAppOpen->Reset();
-    isShowingAppOpenAds = false;
+    appOpen.load.shouldLoadChain = true;
+    if (appOpen.load.idChain) appOpen.load.idChain->Reset();
+    appOpen.showing = false;
     LoadAppOpenAd();
     LockInterstitials(kAppOpenInterLockSeconds);
     if (!chain) LockAppOpen(kFullScreenAppOpenLockSeconds);
     ReloadAdaptiveBannerOnAdsClosed();
-    OnAppOpenAdClosed(appopenAdsPlacement);
-    appopenAdsPlacement = Placement_AppOpenAppPaused;
+    OnAppOpenAdClosed(appOpen.placement);
+    appOpen.placement = Placement_AppOpenAppPaused;
 }
 
 }  // namespace ws

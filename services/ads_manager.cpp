@@ -37,22 +37,25 @@ const char* FormatName(AdFormat format) {
 }
 
 AdsManager::AdsManager() {
-    adaptiveBanner.name = "ADAPTIVE";
-    adaptiveBanner.format = "ADAPTIVE_BANNER";
-    adaptiveBanner.placement = Placement_BannerAdmobAdaptive;
-    collapsibleBanner.name = "COLLAPSIBLE";
-    collapsibleBanner.format = "COLLAPSIBLE_BANNER";
-    collapsibleBanner.loadAsCollapsible = true;
-    collapsibleBanner.hideOnClose = true;
-    collapsibleBanner.reloadOnClose = true;
-    semiAdaptiveBanner.name = "SEMI";
-    semiAdaptiveBanner.format = "ADAPTIVE_BANNER";
-    semiAdaptiveBanner.placement = Placement_BannerAdmobAdaptive;
-    semiAdaptiveBanner.loadAsCollapsible = true;
-    semiAdaptiveBanner.reloadIfNotCollapsible = true;
-    semiAdaptiveBanner.hideOnClose = true;
-    semiAdaptiveBanner.reloadOnClose = true;
-    nativeAdConfigPool.fallbackId = adUnitIds.admobNativeDefault;
+    AdmobBanner& adaptive = adaptiveBanner.banner;
+    adaptive.name = "ADAPTIVE";
+    adaptive.format = "ADAPTIVE_BANNER";
+    adaptive.placement = Placement_BannerAdmobAdaptive;
+    AdmobBanner& collapsible = collapsibleBanner.collapsible;
+    collapsible.name = "COLLAPSIBLE";
+    collapsible.format = "COLLAPSIBLE_BANNER";
+    collapsible.loadAsCollapsible = true;
+    collapsible.hideOnClose = true;
+    collapsible.reloadOnClose = true;
+    AdmobBanner& semi = collapsibleBanner.semiAdaptive;
+    semi.name = "SEMI";
+    semi.format = "ADAPTIVE_BANNER";
+    semi.placement = Placement_BannerAdmobAdaptive;
+    semi.loadAsCollapsible = true;
+    semi.reloadIfNotCollapsible = true;
+    semi.hideOnClose = true;
+    semi.reloadOnClose = true;
+    native.configPool.fallbackId = adUnitIds.admobNativeDefault;
 }
 
 void AdsManager::OnInstanceAwake() {
@@ -62,11 +65,11 @@ void AdsManager::OnInstanceAwake() {
 void AdsManager::OnInstanceDestroy() {
     world().onApplicationPause.Remove(pauseHandler_);
     // The networks take their ads off the screen while the world is still whole.
-    nativeHandlers_.clear();
-    preloadedNativeAds.clear();
-    adaptiveBanner.bannerView.reset();
-    collapsibleBanner.bannerView.reset();
-    semiAdaptiveBanner.bannerView.reset();
+    native.handlers.clear();
+    native.preloaded.clear();
+    adaptiveBanner.banner.bannerView.reset();
+    collapsibleBanner.collapsible.bannerView.reset();
+    collapsibleBanner.semiAdaptive.bannerView.reset();
     chain_.reset();
     mediation_.reset();
 }
@@ -87,7 +90,7 @@ void AdsManager::UseSimulatedNetworks() {
 }
 
 bool AdsManager::InternetReachable() const {
-    if (internetReachable) return internetReachable();
+    if (hooks.internetReachable) return hooks.internetReachable();
     if (!chain_ && !mediation_) return true;
     return (chain_ && chain_->IsInternetReachable()) || (mediation_ && mediation_->IsInternetReachable());
 }
@@ -130,14 +133,14 @@ bool AdsManager::IsMediationInitialized() const {
 }
 
 void AdsManager::SetAdsEnabled(bool enabled) {
-    adsEnabled = enabled;
+    settings.adsEnabled = enabled;
     ApplyBannerVisibility();
 }
 
 void AdsManager::SetBannerVisibility(bool visible) {
-    isShowingBanner += visible ? 1 : -1;
+    adaptiveBanner.isShowingBanner += visible ? 1 : -1;
     ApplyBannerVisibility();
-    OnBannerVisibilityUpdated(isShowingBanner);
+    OnBannerVisibilityUpdated(adaptiveBanner.isShowingBanner);
 }
 
 void AdsManager::ExecuteOnAdMobReady(std::function<void()> action) {
@@ -151,7 +154,7 @@ void AdsManager::ExecuteOnAdMobReady(std::function<void()> action) {
 
 void AdsManager::OnApplicationPause(bool paused) {
     if (paused)
-        appopenAdsPlacement = Placement_AppOpenAppPaused;
+        appOpen.placement = Placement_AppOpenAppPaused;
     else
         ShowAppOpenAds();
 }
@@ -159,18 +162,28 @@ void AdsManager::OnApplicationPause(bool paused) {
 // ---------------------------------------------------------------------------------------------
 // Loading with fallback and back-off
 
-AdsManager::FormatSlots AdsManager::Slots(AdFormat format) {
+FullScreenLoad& AdsManager::LoadOf(AdFormat format) {
     switch (format) {
         case AdFormat::Rewarded:
-            return {format, admobIdChainReward, shouldLoadAdmobRewardAd, rewardRetryAttempt,
-                    adUnitIds.rewarded};
+            return rewarded.load;
         case AdFormat::AppOpen:
-            return {format, admobIdChainAppOpen, shouldLoadAdmobAppOpenAd, appOpenRetryAttemp,
-                    adUnitIds.appOpen};
+            return appOpen.load;
         case AdFormat::Interstitial:
             break;
     }
-    return {format, admobIdChainInter, shouldLoadAdmobInterAd, interRetryAttempt, adUnitIds.interstitial};
+    return interstitial.load;
+}
+
+const std::string& AdsManager::MediationUnit(AdFormat format) const {
+    switch (format) {
+        case AdFormat::Rewarded:
+            return adUnitIds.rewarded;
+        case AdFormat::AppOpen:
+            return adUnitIds.appOpen;
+        case AdFormat::Interstitial:
+            break;
+    }
+    return adUnitIds.interstitial;
 }
 
 void AdsManager::SetAdmobAppOpenIdChain(const std::string& ids, float reloadDelayed) {
@@ -184,23 +197,22 @@ void AdsManager::SetAdmobRewardIdChain(const std::string& ids, float reloadDelay
 }
 
 void AdsManager::SetIdChain(AdFormat format, const std::string& ids, float reloadDelayed) {
-    FormatSlots s = Slots(format);
-    s.chain = MakeIdChain(ids, "", reloadDelayed);
-    s.shouldLoadChain = s.chain.has_value();
-    if (s.chain) Log::Info(std::string(ad_log::Title(format)) + " id chain: " + ids);
+    FullScreenLoad& load = LoadOf(format);
+    load.idChain = MakeIdChain(ids, "", reloadDelayed);
+    load.shouldLoadChain = load.idChain.has_value();
+    if (load.idChain) Log::Info(std::string(ad_log::Title(format)) + " id chain: " + ids);
 }
 
 void AdsManager::LoadFullScreen(AdFormat format) {
-    FormatSlots s = Slots(format);
-    FormatLoad& load = LoadOf(format);
+    FullScreenLoad& load = LoadOf(format);
     if (load.loading) return;  // its answer is on the way
-    const bool chain = s.chain && s.shouldLoadChain && chain_ && chainReady_;
+    const bool chain = load.idChain && load.shouldLoadChain && chain_ && chainReady_;
     AdNetwork* network = chain ? chain_.get() : mediationReady_ ? mediation_.get() : nullptr;
     if (!network) return;
-    const std::string unit = chain ? s.chain->GetId() : s.mediationUnit;
+    const std::string unit = chain ? load.idChain->GetId() : MediationUnit(format);
     load.loading = true;
     ++load.generation;
-    if (format == AdFormat::Rewarded) rewardedAdsRequestState = RewardedAdsRequestState::Requested;
+    if (format == AdFormat::Rewarded) rewarded.requestState = RewardedAdsRequestState::Requested;
     network->LoadFullScreen(format, unit, [this, format, chain, unit](bool loaded, const std::string& error) {
         if (loaded) LoadOf(format).unitId[chain] = unit;
         OnLoadResult(format, chain, loaded, error);
@@ -215,34 +227,33 @@ void AdsManager::RetryLoad(AdFormat format, float seconds) {
 }
 
 void AdsManager::OnLoadResult(AdFormat format, bool chain, bool loaded, const std::string& error) {
-    FormatSlots s = Slots(format);
-    FormatLoad& load = LoadOf(format);
+    FullScreenLoad& load = LoadOf(format);
     load.loading = false;
     if (loaded) {
-        s.retryAttempt = 0;
-        if (chain && s.chain) s.chain->Reset();
+        load.retryAttempt = 0;
+        if (chain && load.idChain) load.idChain->Reset();
         load.loadedAt[chain] = Now();
         Log::Info(std::string(ad_log::Title(format)) + " ad loaded from the " + ad_log::Network(chain));
         if (format == AdFormat::Rewarded) {
-            rewardedAdsRequestState = RewardedAdsRequestState::Succeeded;
+            rewarded.requestState = RewardedAdsRequestState::Succeeded;
             OnRewardedAdStateChanged(true);
         }
         return;
     }
-    if (format == AdFormat::Rewarded) rewardedAdsRequestState = RewardedAdsRequestState::Failed;
+    if (format == AdFormat::Rewarded) rewarded.requestState = RewardedAdsRequestState::Failed;
     float delay;
-    if (chain && s.chain && !s.chain->IsBottom()) {
-        s.chain->Next();
-        delay = s.chain->reloadDelayed;
+    if (chain && load.idChain && !load.idChain->IsBottom()) {
+        load.idChain->Next();
+        delay = load.idChain->reloadDelayed;
     } else if (chain) {
         // The whole chain failed: the mediation network gets the next try.
-        s.shouldLoadChain = false;
-        if (s.chain) s.chain->Reset();
-        delay = BackoffSeconds(s.retryAttempt);
+        load.shouldLoadChain = false;
+        if (load.idChain) load.idChain->Reset();
+        delay = BackoffSeconds(load.retryAttempt);
     } else {
-        s.shouldLoadChain = true;
-        if (s.chain) s.chain->Reset();
-        delay = BackoffSeconds(++s.retryAttempt);
+        load.shouldLoadChain = true;
+        if (load.idChain) load.idChain->Reset();
+        delay = BackoffSeconds(++load.retryAttempt);
     }
     Log::Info(std::string(ad_log::Title(format)) + " ad failed to load from the " + ad_log::Network(chain) +
               " (" + error + "); next try in " + ad_log::Seconds(delay));
@@ -280,17 +291,17 @@ bool AdsManager::IsAppOpenAdsAvailable() const {
 // Locks
 
 void AdsManager::LockInterstitials(float seconds) {
-    ++interAdsIntervalCompleted;
-    RunAfterRealSeconds(*this, seconds, [this] { --interAdsIntervalCompleted; });
+    ++locks.interAdsIntervalCompleted;
+    RunAfterRealSeconds(*this, seconds, [this] { --locks.interAdsIntervalCompleted; });
 }
 
 void AdsManager::LockAppOpen(float gameSeconds) {
-    ++blockAppOpenAd;
-    RunAfterGameSeconds(*this, gameSeconds, [this] { --blockAppOpenAd; });
+    ++locks.blockAppOpenAd;
+    RunAfterGameSeconds(*this, gameSeconds, [this] { --locks.blockAppOpenAd; });
 }
 
 bool AdsManager::IsFresh(bool chain) const {
-    return Now() - loads_[static_cast<int>(AdFormat::AppOpen)].loadedAt[chain] < kAppOpenMaxAge;
+    return Now() - appOpen.load.loadedAt[chain] < kAppOpenMaxAge;
 }
 
 }  // namespace ws

@@ -21,61 +21,18 @@
 // The events are members of the one instance, so their handlers go with the manager at the end of
 // the run instead of outliving it.
 #include <chrono>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/event.h"
-#include "services/ad_id_chain.h"
 #include "services/ad_network.h"
 #include "services/ad_placements.h"
 #include "services/ads_manager_ext.h"
-#include "services/native_ads.h"
+#include "services/ads_parts.h"
 #include "services/singleton.h"
 
 namespace ws {
-
-// Why an interstitial request ended.
-enum class InterAdCloseReason {
-    None = 0,      // advertising is disabled
-    Unloaded = 1,  // nothing loaded
-    Interval = 2,  // interstitials are locked for a while
-    ShowFailed = 3,
-    ShowSucceeded = 4,
-};
-
-const char* ToString(InterAdCloseReason reason);
-
-enum class RewardedAdsRequestState { None = 0, Requested = 1, Succeeded = 2, Failed = 3 };
-
-// The mediation network's units and the chain network's fallbacks, per build.
-struct AdUnitIds {
-    std::string interstitial = "mediation-interstitial-01";
-    std::string rewarded = "mediation-rewarded-01";
-    std::string appOpen = "mediation-app-open-01";
-    std::string banner = "mediation-banner-01";
-    std::string native = "mediation-native-01";
-    std::string admobAdaptiveBannerDefault = "chain-adaptive-banner-default";
-    std::string admobCollapsibleBannerDefault = "chain-collapsible-banner-default";
-    std::string admobNativeDefault = "chain-native-default";
-};
-
-// One of the chain network's three banners.
-struct AdmobBanner {
-    std::string name, placement, format;
-    bool loadAsCollapsible = false, reloadIfNotCollapsible = false, hideOnClose = false,
-         reloadOnClose = false;
-    std::unique_ptr<BannerView> bannerView;
-    int loadRetryAttemp = 0;
-    bool adLoaded = false;
-    std::optional<AdmobIdChain> idChain;
-    std::function<void()> OnAdOpen, OnAdClose;
-    bool isShowing = false;
-};
 
 class AdsManager : public SGTMB<AdsManager>, public AdPlacements {
 public:
@@ -90,51 +47,17 @@ public:
     static constexpr float kCollapsibleFallbackShowSeconds = 3;
     static constexpr float kReloadIfNotCollapsibleSeconds = 5;
 
-    // --- switches and pace; the game flow copies the remote values in once they have arrived.
+    // --- what it keeps, by part (ads_parts.h)
     AdUnitIds adUnitIds;
-    bool adsEnabled = true;
-    int interAdsIntervalCompleted = 0;  // running interstitial locks
-    float interAdsInterval = 25;
-    float interAfterRewardedCooldown = 15;
-    float collapsibleBannerInterval = 10;
-    float admobCollapsibleBannerShowDelayTime = 0.3f;
-    bool doneCollapsibleBannerInterval = true;
-    bool useSemiBannerAsCollapsible = true;
-    bool reloadAdmobAdaptiveBannerOnAdsClosed = true;
-    bool useBottomBanner = false;
-    bool usePortraitBanner = false;
-    // Banner visibility counter: the banner shows while it is above 0.
-    int isShowingBanner = 0;
-    int blockAppOpenAd = 0;  // running app-open locks
-    bool isShowingAppOpenAds = false;
-    // An app-open ad that never reports closing is taken down after this many real seconds, so
-    // the loading cover behind it always lifts.
-    float appOpenCloseTimeoutSeconds = 30;
-
-    // --- loading state of the full-screen formats
-    int interRetryAttempt = 0, rewardRetryAttempt = 0, appOpenRetryAttemp = 0;
-    RewardedAdsRequestState rewardedAdsRequestState = RewardedAdsRequestState::None;
-    bool shouldLoadAdmobInterAd = false, shouldLoadAdmobRewardAd = false, shouldLoadAdmobAppOpenAd = false;
-    std::optional<AdmobIdChain> admobIdChainInter, admobIdChainReward, admobIdChainAppOpen;
-    AdmobBanner adaptiveBanner, collapsibleBanner, semiAdaptiveBanner;
-    std::string interAdsPlacement, rewardAdsPlacement, appopenAdsPlacement = Placement_AppOpenAppOpen;
-    ClosedEvent InterstitialAd_CloseAction;
-    std::function<void()> RewardedAd_SucceededAction;
-    std::function<void()> CollapsibleBannerOpenningEvent, CollapsibleBannerClosedEvent;
-    std::map<std::string, std::deque<NativeAdsHandler*>> preloadedNativeAds;
-    AdMobNativeAdConfigPool nativeAdConfigPool;
-
-    // --- hooks the game flow fills at start-up
-    // The player's woodturning level, against which AdsManagerExt's banner thresholds are compared.
-    // Unset, the level counts as 0.
-    std::function<int()> woodturningLevel;
-    // Whether the device has any network reachability; unset, the networks are asked.
-    std::function<bool()> internetReachable;
-    // Opens the full-screen native engagement view when it has its minimum of ads loaded; whether it
-    // opened. Unset, it never opens.
-    std::function<bool()> openNativeAdViewEngage;
-    // UTC now, for the age of app-open ads; unset is the system clock.
-    std::function<Clock::time_point()> utcNow;
+    AdSettings settings;
+    AdLocks locks;
+    AdaptiveBannerAds adaptiveBanner;
+    CollapsibleBannerAds collapsibleBanner;
+    InterstitialAds interstitial;
+    RewardedAds rewarded;
+    AppOpenAds appOpen;
+    NativeAdSlots native;
+    AdHooks hooks;
 
     // --- events (placement first where there is one)
     Event<const std::string&, const std::string&, const std::string&, const std::string&, double,
@@ -170,9 +93,9 @@ public:
     bool IsMediationInitialized() const;
     bool IsAdMobInitialized() const { return chainReady_; }
     void SetAdsEnabled(bool enabled);
-    void UseBottomBanner() { useBottomBanner = true; }
-    void UsePortraitBanner() { usePortraitBanner = true; }
-    // Adds 1 (visible) or -1 to isShowingBanner and raises OnBannerVisibilityUpdated with it.
+    void UseBottomBanner() { settings.useBottomBanner = true; }
+    void UsePortraitBanner() { settings.usePortraitBanner = true; }
+    // Adds 1 (visible) or -1 to adaptiveBanner.isShowingBanner and raises OnBannerVisibilityUpdated with it.
     void SetBannerVisibility(bool visible);
 
     // --- requests
@@ -193,7 +116,6 @@ public:
     NativeAdsHandler* RequestNativeAd(const std::string& key, const std::string& placement);
     // The remote native ad configuration (JSON).
     void LoadNativeAdConfig(const std::string& json);
-    std::string nativeAdConfigJson;
 
     // --- what the game flow applies once the remote configuration has arrived
     // Runs `action` on the main loop on the first frame at which the chain network is initialised,
@@ -215,27 +137,11 @@ public:
 private:
     // The hook's answer, else whether either network can reach its servers.
     bool InternetReachable() const;
-    // The per-format fields of a full-screen format, so its loading is written once.
-    struct FormatSlots {
-        AdFormat format;
-        std::optional<AdmobIdChain>& chain;
-        bool& shouldLoadChain;
-        int& retryAttempt;
-        const std::string& mediationUnit;
-    };
-    // What is loading and what was loaded, per format.
-    struct FormatLoad {
-        bool loading = false;
-        int generation = 0;               // a retry scheduled before a newer load started is dropped
-        Clock::time_point loadedAt[2]{};  // by network (mediation 0, chain 1): app-open freshness
-        std::string unitId[2];            // the unit of the loaded ad, for revenue
-    };
-
     void OnInstanceAwake() override;
     void OnInstanceDestroy() override;
     void OnMediationReady();
-    FormatSlots Slots(AdFormat format);
-    FormatLoad& LoadOf(AdFormat format) { return loads_[static_cast<int>(format)]; }
+    FullScreenLoad& LoadOf(AdFormat format);
+    const std::string& MediationUnit(AdFormat format) const;
     // The network that has an ad of `format` to show, chain first; null when neither has.
     AdNetwork* LoadedNetwork(AdFormat format, bool* chain) const;
     void LoadFullScreen(AdFormat format);
@@ -245,7 +151,7 @@ private:
 
     void LockInterstitials(float seconds);
     void LockAppOpen(float gameSeconds);
-    Clock::time_point Now() const { return utcNow ? utcNow() : Clock::now(); }
+    Clock::time_point Now() const { return hooks.utcNow ? hooks.utcNow() : Clock::now(); }
     bool IsFresh(bool chain) const;
     FullScreenAdEvents EventsFor(AdFormat format, bool chain, const std::string& placement);
     void ReportRevenue(bool chain, const std::string& placement, const std::string& unit,
@@ -267,22 +173,18 @@ private:
     void ApplyBannerVisibility();
     bool IsReadyAsCollapsible(const AdmobBanner& banner) const;
     void ShowAsCollapsible(AdmobBanner& banner, const std::string& placement);
-    AdmobBanner& BannerInAdaptiveRole() { return semiIsAdaptive_ ? semiAdaptiveBanner : adaptiveBanner; }
+    AdmobBanner& BannerInAdaptiveRole() {
+        return collapsibleBanner.semiIsAdaptive ? collapsibleBanner.semiAdaptive : adaptiveBanner.banner;
+    }
     const AdmobBanner& BannerInAdaptiveRole() const {
-        return semiIsAdaptive_ ? semiAdaptiveBanner : adaptiveBanner;
+        return collapsibleBanner.semiIsAdaptive ? collapsibleBanner.semiAdaptive : adaptiveBanner.banner;
     }
 
     std::unique_ptr<AdNetwork> chain_, mediation_;
     bool initialized_ = false;
     bool mediationReady_ = false;
     bool chainReady_ = false;
-    bool interShowing_ = false;
-    bool rewardShowing_ = false;
-    bool semiIsAdaptive_ = false;
-    int appOpenShowId_ = 0;
     int pauseHandler_ = 0;
-    FormatLoad loads_[3];
-    std::vector<std::unique_ptr<NativeAdsHandler>> nativeHandlers_;
 };
 
 }  // namespace ws

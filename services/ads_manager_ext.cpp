@@ -14,7 +14,8 @@ void AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(AdsManager& adsMana
                                         showCollapsibleOnClose,
                                         showCollapsibleOnFail](InterAdCloseReason reason) {
         if (ClosedAction) ClosedAction();
-        int level = adsManager.woodturningLevel ? adsManager.woodturningLevel() : 0;
+        const AdHooks& hooks = adsManager.hooks;
+        int level = hooks.woodturningLevel ? hooks.woodturningLevel() : 0;
         bool wasShown =
             reason == InterAdCloseReason::ShowFailed || reason == InterAdCloseReason::ShowSucceeded;
         bool wanted =
@@ -22,8 +23,8 @@ void AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(AdsManager& adsMana
                 ? showCollapsibleOnClose && level >= RemoteConfigManager::levelShowCollapsibleOnInterClosed
                 : showCollapsibleOnFail && level >= RemoteConfigManager::levelShowCollapsibleOnInterFailed;
         if (!wanted) return;
-        if (RemoteConfigManager::useNativeAdViewEngage && adsManager.openNativeAdViewEngage &&
-            adsManager.openNativeAdViewEngage())
+        if (RemoteConfigManager::useNativeAdViewEngage && hooks.openNativeAdViewEngage &&
+            hooks.openNativeAdViewEngage())
             return;
         adsManager.ShowCollapsibleBanner(placement, kBannerDelaySeconds);
     });

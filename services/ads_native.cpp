@@ -5,9 +5,9 @@
 namespace ws {
 
 void AdsManager::LoadNativeAdConfig(const std::string& json) {
-    nativeAdConfigJson = json;
-    nativeAdConfigPool.fallbackId = adUnitIds.admobNativeDefault;
-    nativeAdConfigPool.Load(json);
+    native.configJson = json;
+    native.configPool.fallbackId = adUnitIds.admobNativeDefault;
+    native.configPool.Load(json);
 }
 
 NativeAdsHandler* AdsManager::MakeNativeHandler(const NativeAdConfig& config, const std::string& placement) {
@@ -21,19 +21,19 @@ NativeAdsHandler* AdsManager::MakeNativeHandler(const NativeAdConfig& config, co
             ReportRevenue(true, h->placement, h->idChain ? h->idChain->GetId() : "", "NATIVE", value);
         },
         *this, chain_.get());
-    nativeHandlers_.push_back(std::move(handler));
+    native.handlers.push_back(std::move(handler));
     return h;
 }
 
 void AdsManager::PreLoadAdWithKey(const std::string& key) {
-    if (!chain_ || !nativeAdConfigPool.Has(key)) return;
+    if (!chain_ || !native.configPool.Has(key)) return;
     Log::Info("PreLoad native ad with key " + key);
-    preloadedNativeAds[key].push_back(MakeNativeHandler(nativeAdConfigPool.Get(key), ""));
+    native.preloaded[key].push_back(MakeNativeHandler(native.configPool.Get(key), ""));
 }
 
 NativeAdsHandler* AdsManager::RequestPreloadedNativeAd(const std::string& key, const std::string& placement) {
-    auto found = preloadedNativeAds.find(key);
-    if (found == preloadedNativeAds.end() || found->second.empty()) return nullptr;
+    auto found = native.preloaded.find(key);
+    if (found == native.preloaded.end() || found->second.empty()) return nullptr;
     Log::Info("request preloaded native ad with key " + key + ", position " + placement);
     NativeAdsHandler* handler = found->second.front();
     found->second.pop_front();
@@ -43,7 +43,7 @@ NativeAdsHandler* AdsManager::RequestPreloadedNativeAd(const std::string& key, c
 
 NativeAdsHandler* AdsManager::RequestNativeAd(const std::string& key, const std::string& placement) {
     if (!chain_) return nullptr;
-    return MakeNativeHandler(nativeAdConfigPool.Get(key), placement);
+    return MakeNativeHandler(native.configPool.Get(key), placement);
 }
 
 }  // namespace ws

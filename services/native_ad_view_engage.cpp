@@ -143,7 +143,8 @@ void NativeAdViewEngage::OnInstanceAwake() {
 
 void NativeAdViewEngage::OnInstanceDestroy() {
     StopAllSequences(*this);
-    if (AdsManager* ads = AdsManager::instance(); ads && adsRequested_) ads->openNativeAdViewEngage = nullptr;
+    if (AdsManager* ads = AdsManager::instance(); ads && adsRequested_)
+        ads->hooks.openNativeAdViewEngage = nullptr;
     if (IsAlive(canvasLife_)) world().Destroy(canvas_->gameObject());
 }
 
@@ -211,7 +212,7 @@ void NativeAdViewEngage::LoadAds() {
         ads_.push_back({handler, handler->lifeToken()});
     }
     LifeToken life = lifeToken();
-    ads->openNativeAdViewEngage = [this, life] { return IsAlive(life) && OpenIfReady(); };
+    ads->hooks.openNativeAdViewEngage = [this, life] { return IsAlive(life) && OpenIfReady(); };
 }
 
 int NativeAdViewEngage::LoadedCount() const {
@@ -227,7 +228,7 @@ int NativeAdViewEngage::EffectiveMinLoad() const {
 
 bool NativeAdViewEngage::IsReady() const {
     AdsManager* ads = AdsManager::instance();
-    return ads && ads->adsEnabled && LoadedCount() >= EffectiveMinLoad();
+    return ads && ads->settings.adsEnabled && LoadedCount() >= EffectiveMinLoad();
 }
 
 bool NativeAdViewEngage::FirstLoadsPending() const {
@@ -244,7 +245,7 @@ void NativeAdViewEngage::Show(std::function<void()> onClosed) {
                      " loaded ads open it");
     if (IsReady()) return Open();
     AdsManager* ads = AdsManager::instance();
-    if (ads && ads->adsEnabled && FirstLoadsPending()) {
+    if (ads && ads->settings.adsEnabled && FirstLoadsPending()) {
         waiting_ = StartSequence(*this, OpenWhenLoaded());
         return;
     }

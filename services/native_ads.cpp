@@ -71,7 +71,7 @@ void NativeAdsHandler::OnLoaded(std::optional<NativeAdContent> content) {
         Log::Info("native ads loaded");
         loaded = true;
         idChain->Reset();
-        retryAttemp = 0;
+        retryAttempt = 0;
         if (OnLoadSucceeded) OnLoadSucceeded();
         return;
     }
@@ -82,7 +82,7 @@ void NativeAdsHandler::OnLoaded(std::optional<NativeAdContent> content) {
         delay = idChain->reloadDelayed;
     } else {
         idChain->Reset();
-        delay = BackoffSeconds(++retryAttemp);
+        delay = BackoffSeconds(++retryAttempt);
     }
     RunAfterRealSeconds(*runner_, delay, [this] { Load(); });
 }

@@ -44,7 +44,7 @@ public:
     std::function<void()> OnImpression;
     std::function<void(const AdValue&)> OnPaidEvent;
     std::optional<AdmobIdChain> idChain;
-    int retryAttemp = 0;
+    int retryAttempt = 0;
     bool loaded = false;
     bool impressionRecorded = false;
     std::optional<NativeAdContent> ad;

@@ -223,6 +223,11 @@ void WoodturningLevelHandler::Release() {
     ReleaseSteps();
 }
 
+std::optional<Vector3> WoodturningLevelHandler::standingPieceCenter() const {
+    if (!stepSpray) return std::nullopt;
+    return stepSpray->centerPoint;
+}
+
 Template MakeWoodturningLevelHandlerTemplate() {
     return [](World& world, Transform* parent) -> GameObject& {
         const WoodturningSceneValues& values = WoodturningScene();

@@ -5,6 +5,7 @@
 // target and opens the shared completion screen, whose continue keeps the piece and leaves the
 // level.
 #include <memory>
+#include <optional>
 
 #include "core/level/level_handler.h"
 #include "core/level/pattern_collection.h"
@@ -56,6 +57,14 @@ public:
     static std::shared_ptr<RenderTexture> CreateRenderTexture(int size);
     static void ClearRenderTexture(const std::shared_ptr<RenderTexture>& rt);
     static void ReleaseRenderTexture(const std::shared_ptr<RenderTexture>& rt);
+
+    // --- what the bot asks
+    const PatternConstructor* target() const { return indicatedPattern.get(); }
+    const WoodShapeController* piece() const { return woodShapeController; }
+    const std::shared_ptr<RenderTexture>& paintTexture() const { return targetPaintTexture; }
+    // Where the spray step stands the piece up, the aim of the can and of the decals; none without
+    // a spray step.
+    std::optional<Vector3> standingPieceCenter() const;
 };
 
 Template MakeWoodturningLevelHandlerTemplate();

@@ -31,9 +31,9 @@ double OutlineArea(const LevelProperty& level) {
 
 void CarveCutDriver::OnLevelStarted(LevelHandler& handler) {
     auto* carve = dynamic_cast<WoodCarveLevelHandler*>(&handler);
-    if (!carve || !carve->levelProperty) return;
-    outline_ = carve->levelProperty->name;
-    outlineArea_ = OutlineArea(*carve->levelProperty);
+    if (!carve || !carve->level()) return;
+    outline_ = carve->level()->name;
+    outlineArea_ = OutlineArea(*carve->level());
 }
 
 bool CarveCutDriver::PutFingerDown(World& world) {
@@ -50,22 +50,20 @@ bool CarveCutDriver::PutFingerDown(World& world) {
 }
 
 bool CarveCutDriver::Drive(World& world, LevelHandler& handler) {
-    auto* carve = dynamic_cast<WoodCarveLevelHandler*>(&handler);
-    WoodCarveCutStep* cut = carve ? carve->stepCut : nullptr;
-    if (!cut || handler.currentStep() != cut) return true;
+    const auto* cut = dynamic_cast<const WoodCarveCutStep*>(handler.currentStep());
+    if (!cut) return true;
     if (cutDone_) return false;  // the step closes by itself
-    MoveAlongPath* path = cut->currentPath();
-    const bool pathDone = cut->ending() || (path && path->isCompleted);
+    const bool pathDone = cut->isPathDone();
     if (!holding_) {
-        if (cut->touchEnabled && !pathDone) holding_ = PutFingerDown(world);
+        if (cut->acceptsTouch() && !pathDone) holding_ = PutFingerDown(world);
         return false;
     }
     if (!pathDone) return false;  // the finger rests where it is
     world.input().Queue({PointerAction::Up, 0, finger_});
     holding_ = false;
     cutDone_ = true;
-    if (cut->wood && outlineArea_ > 0) {
-        kept_ = cut->wood->MaterialArea() / outlineArea_;
+    if (cut->board() && outlineArea_ > 0) {
+        kept_ = cut->board()->MaterialArea() / outlineArea_;
         Log::Info("Autoplay: the carving kept " + std::to_string(*kept_) + " of the outline's area");
     }
     return false;

@@ -30,8 +30,8 @@ double PolygonArea(const std::vector<Vector2>& points) {
 
 void LaserCutDriver::OnLevelStarted(LevelHandler& handler) {
     auto* laser = dynamic_cast<WoodLaserLevelHandler*>(&handler);
-    if (!laser || !laser->levelProperty) return;
-    const LevelProperty& level = *laser->levelProperty;
+    if (!laser || !laser->level()) return;
+    const LevelProperty& level = *laser->level();
     outline_ = level.name;
     const float larger = std::max(level.spriteSize.x, level.spriteSize.y);
     const float s = larger > 0 ? WoodLaserCutStep::kShapeSize / larger : 1;
@@ -41,22 +41,20 @@ void LaserCutDriver::OnLevelStarted(LevelHandler& handler) {
 }
 
 bool LaserCutDriver::Drive(World& world, LevelHandler& handler) {
-    StepBase* step = handler.currentStep();
-    auto* laser = dynamic_cast<WoodLaserLevelHandler*>(&handler);
-    if (!step || !laser || step != laser->stepCut) return true;
-    if (done_) return true;
-    WoodLaserCutStep& cut = *laser->stepCut;
-    if (!cut.touchEnabled || !cut.gameCamera) return false;  // the laser isn't there yet
+    auto* step = dynamic_cast<WoodLaserCutStep*>(handler.currentStep());
+    if (!step || done_) return true;
+    WoodLaserCutStep& cut = *step;
+    if (!cut.acceptsTouch() || !cut.viewCamera()) return false;  // the laser isn't there yet
     if (Step(world, cut, world.time().unscaledDeltaTime)) {
         done_ = true;
-        if (cut.wood && outlineArea_ > 0) kept_ = cut.wood->MaterialArea() / outlineArea_;
+        if (cut.board() && outlineArea_ > 0) kept_ = cut.board()->MaterialArea() / outlineArea_;
         Log::Info("Autoplay: the laser went round the outline; kept " + std::to_string(kept_.value_or(0)));
     }
     return done_;
 }
 
 bool LaserCutDriver::Step(World& world, WoodLaserCutStep& cut, float dt) {
-    const Camera& camera = *cut.gameCamera;
+    const Camera& camera = *cut.viewCamera();
     const Vector3 at = cut.clipperTransform()->localPosition();
     auto screen = [&camera](Vector3 p) { return Vector2(camera.WorldToScreenPoint(p)); };
     if (!fingerDown_) {

@@ -15,7 +15,7 @@ namespace ws {
 
 bool LatheCutDriver::Begin(World& world) {
     Chisel* chisel = world.FindObjectOfType<Chisel>();
-    if (!chisel || !chisel->mainCamera) return false;
+    if (!chisel || !chisel->viewCamera()) return false;
     EdgeCollider2D* border = nullptr;
     for (EdgeCollider2D* edge : world.FindObjectsOfType<EdgeCollider2D>())
         if (edge->gameObject().tag == Chisel::kPatternBoundTag) border = edge;
@@ -33,7 +33,7 @@ bool LatheCutDriver::Begin(World& world) {
     maxX_ = outline_.back().x;
 
     tipOffset_ = Vector2(0, -1e9f);
-    for (PolygonCollider2D* piece : chisel->polygonCollider2DSet) {
+    for (PolygonCollider2D* piece : chisel->cuttingPieces()) {
         if (!piece) continue;
         for (int i = 0; i < piece->pathCount(); ++i)
             for (Vector2 p : piece->GetPath(i)) {
@@ -44,7 +44,7 @@ bool LatheCutDriver::Begin(World& world) {
     if (tipOffset_.y < -1e8f) tipOffset_ = Vector2(0);
 
     chisel_ = chisel;
-    camera_ = chisel->mainCamera;
+    camera_ = chisel->viewCamera();
     planeZ_ = chisel->transform().position().z;
     pass_ = waypoint_ = 0;
     waypointCount_ = std::max(2, static_cast<int>((maxX_ - minX_) / kStepX) + 1);

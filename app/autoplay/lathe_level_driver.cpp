@@ -12,7 +12,7 @@ namespace ws {
 
 void LatheLevelDriver::OnLevelStarted(LevelHandler& handler) {
     if (auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler))
-        if (lathe->indicatedPattern) target_ = lathe->indicatedPattern->name;
+        if (lathe->target()) target_ = lathe->target()->name;
 }
 
 bool LatheLevelDriver::Drive(World& world, LevelHandler& handler) {
@@ -30,8 +30,8 @@ bool LatheLevelDriver::Drive(World& world, LevelHandler& handler) {
         cutDone_ = true;
         auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler);
         std::string how = "Autoplay: the cut is done after " + std::to_string(cut_.pass()) + " passes";
-        if (lathe && lathe->woodShapeController && lathe->indicatedPattern) {
-            cutGap_ = MeasureProfileGap(lathe->woodShapeController->Edge(), lathe->indicatedPattern->points);
+        if (lathe && lathe->piece() && lathe->target()) {
+            cutGap_ = MeasureProfileGap(lathe->piece()->Edge(), lathe->target()->points);
             how += ", off the target by " + std::to_string(cutGap_->mean) + " on average";
         }
         Log::Info(how);

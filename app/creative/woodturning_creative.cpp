@@ -58,7 +58,7 @@ void WoodturningCreative::Awake() {
     OptionSetting::Initialize();
     world().Get<Haptics>();
     AdsManager& ads = AdsManager::Instance(world());
-    ads.woodturningLevel = [] { return UserData::current ? UserData::current->woodturningLevel : 1; };
+    ads.hooks.woodturningLevel = [] { return UserData::current ? UserData::current->woodturningLevel : 1; };
     ads.Initialize();
     ads.SetAdsEnabled(true);
     ads.UseBottomBanner();

@@ -82,7 +82,7 @@ void GameFlow::Awake() {
     world().Get<Haptics>();
 
     AdsManager& ads = AdsManager::Instance(world());
-    ads.woodturningLevel = [] { return UserData::current ? UserData::current->woodturningLevel : 1; };
+    ads.hooks.woodturningLevel = [] { return UserData::current ? UserData::current->woodturningLevel : 1; };
     ads.Initialize();
     ads.SetAdsEnabled(true);
     ads.UseBottomBanner();
@@ -186,10 +186,11 @@ void GameFlow::OnAnalyticsReady() {
 
 void GameFlow::OnRemoteConfigFetched() {
     AdsManager& ads = AdsManager::Instance(world());
-    ads.collapsibleBannerInterval = RemoteConfigManager::collapsibleBannerAd_Interval.Value;
-    ads.admobCollapsibleBannerShowDelayTime = RemoteConfigManager::collapsibleBannerShowDelayTime.Value;
-    ads.interAdsInterval = RemoteConfigManager::interstitialAd_Interval.Value;
-    ads.interAfterRewardedCooldown = RemoteConfigManager::interstitialAdRewarded_Interval.Value;
+    ads.settings.collapsibleBannerInterval = RemoteConfigManager::collapsibleBannerAd_Interval.Value;
+    ads.settings.admobCollapsibleBannerShowDelayTime =
+        RemoteConfigManager::collapsibleBannerShowDelayTime.Value;
+    ads.settings.interAdsInterval = RemoteConfigManager::interstitialAd_Interval.Value;
+    ads.settings.interAfterRewardedCooldown = RemoteConfigManager::interstitialAdRewarded_Interval.Value;
     ads.ExecuteOnAdMobReady([&ads] {
         const float reload = 0.3f;
         ads.UseAdMobAdaptiveBanner(RemoteConfigManager::admobAdaptiveBannerIdChain.Value, reload);
@@ -211,7 +212,7 @@ void GameFlow::OnRemoteConfigFetched() {
             engage.Show();
         }
     });
-    ads.reloadAdmobAdaptiveBannerOnAdsClosed = RemoteConfigManager::reloadAdaptiveOnCloseAd.Value;
+    ads.settings.reloadAdmobAdaptiveBannerOnAdsClosed = RemoteConfigManager::reloadAdaptiveOnCloseAd.Value;
     if (RemoteConfigManager::showCollapsibleBannerOnAppOpenClosed.Value) {
         ads.OnAppOpenAdClosed.Add([&ads](const std::string& placement) {
             if (placement != AdPlacements::Placement_AppOpenAppPaused) return;

@@ -116,6 +116,11 @@ public:
     MoveAlongPath* currentPath() { return currentPath_.get(); }
     Vector2 clipperPosition() const { return clipperPos_; }
     bool ending() const { return ending_; }
+    // A held finger drives the machine from now on.
+    bool acceptsTouch() const { return touchEnabled; }
+    // The cutter has gone all the way round, or the step is closing.
+    bool isPathDone() const { return ending_ || (currentPath_ && currentPath_->isCompleted); }
+    const DestructibleTerrain* board() const { return wood; }
 
 private:
     Sequence EndSequence();

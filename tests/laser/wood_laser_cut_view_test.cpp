@@ -55,7 +55,7 @@ TEST_F(WoodLaserCutViewTest, FinishAndResetWaitForTheirInterstitialAndIgnoreTaps
         cut->cutView->OnReset = [&] { ++resets; };
         tap();
         ASSERT_TRUE(InterstitialShowing());
-        EXPECT_EQ(ads.interAdsPlacement, c.placement);
+        EXPECT_EQ(ads.interstitial.placement, c.placement);
         tap();  // tapped again while the advertisement shows
         cut->cutView->Finish();
         EXPECT_EQ(finishes + resets, 0);

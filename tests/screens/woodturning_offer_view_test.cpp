@@ -21,7 +21,9 @@ std::shared_ptr<const PatternConstructor> Vase(const char* name) {
 struct WoodturningOfferViewTest : ScreenFixture {
     WoodturningOfferView* view = nullptr;
     void SetUp() override {
-        AdsManager::Instance(world).woodturningLevel = [] { return UserData::current->woodturningLevel; };
+        AdsManager::Instance(world).hooks.woodturningLevel = [] {
+            return UserData::current->woodturningLevel;
+        };
         view = &MakeWoodturningOfferView(world, nullptr);
         for (int i = 0; i < 4; ++i) view->SetOfferData(i, OfferData{i == 3 ? 500 : 150 + i, i, Vase("vase")});
         view->Show();

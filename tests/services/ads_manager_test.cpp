@@ -57,7 +57,7 @@ TEST_F(AdsManagerTest, ARewardedRequestWithNothingReadySaysWhyAndNeverRewards) {
         SCOPED_TRACE(c.online ? "online" : "offline");
         int loading = 0, noInternet = 0;
         bool rewarded = false;
-        ads.internetReachable = [&] { return c.online; };
+        ads.hooks.internetReachable = [&] { return c.online; };
         int a = ads.OnRewardedAdsNotReadyCauseLoading.Add([&] { ++loading; });
         int b = ads.OnRewardedAdsNotReadyCauseNoInternet.Add([&] { ++noInternet; });
         ads.ShowRewardAds("unlock_chisel", [&] { rewarded = true; });
@@ -69,7 +69,7 @@ TEST_F(AdsManagerTest, ARewardedRequestWithNothingReadySaysWhyAndNeverRewards) {
         ads.OnRewardedAdsNotReadyCauseLoading.Remove(a);
         ads.OnRewardedAdsNotReadyCauseNoInternet.Remove(b);
     }
-    ads.internetReachable = nullptr;
+    ads.hooks.internetReachable = nullptr;
     int loading = 0;
     ads.OnRewardedAdsNotReadyCauseLoading.Add([&] { ++loading; });
     ads.ShowRewardAds("mulbar", [] {});
@@ -100,7 +100,7 @@ TEST_F(AdsManagerTest, BannerVisibilityCounts) {
     ads.SetBannerVisibility(false);
     ads.SetBannerVisibility(false);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 0}));
-    EXPECT_EQ(ads.isShowingBanner, 0);
+    EXPECT_EQ(ads.adaptiveBanner.isShowingBanner, 0);
 }
 
 TEST_F(AdsManagerTest, WhatWaitsForTheChainNetworkRunsOnTheFrameAfterItIsReady) {
@@ -182,12 +182,12 @@ TEST_F(AdsManagerTest, TheInterstitialHelperAsksForABannerWhenTheLevelAllows) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         ads.SetAdsEnabled(c.adsEnabled);
-        ads.woodturningLevel = c.level < 0 ? std::function<int()>() : [&] { return c.level; };
+        ads.hooks.woodturningLevel = c.level < 0 ? std::function<int()>() : [&] { return c.level; };
         R::levelShowCollapsibleOnInterFailed.Value = c.threshold;
         R::levelShowCollapsibleOnInterClosed.Value = 1;
         R::useNativeAdViewEngage.Value = c.engageSwitch;
         int engageAsked = 0;
-        ads.openNativeAdViewEngage = [&] {
+        ads.hooks.openNativeAdViewEngage = [&] {
             ++engageAsked;
             return c.engageOpens;
         };

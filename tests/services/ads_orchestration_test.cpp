@@ -81,7 +81,7 @@ TEST_F(AdsTimelineTest, CloseReasonsFollowOverlappingLocks) {
     EXPECT_EQ(journal, (std::vector<std::string>{"A Interval @1", "C Interval @27", "B ShowSucceeded @30",
                                                  "D Interval @56", "E ShowFailed @67", "F ShowSucceeded @70",
                                                  "G None @100", "H Unloaded @101"}));
-    EXPECT_EQ(ads.InterstitialAd_CloseAction, nullptr);
+    EXPECT_EQ(ads.interstitial.closeAction, nullptr);
 }
 
 TEST_F(AdsTimelineTest, AnIdChainFallsBackToMediationAndBacksOffToTwoMinutes) {
@@ -136,11 +136,11 @@ TEST_F(AdsTimelineTest, AnIdChainFallsBackToMediationAndBacksOffToTwoMinutes) {
     for (size_t i = 1; i < tries.size(); ++i) EXPECT_LE(tries[i].at - tries[i - 1].at, 128.11);
 
     // One success ends the back-off: the next failure starts again from 2 s.
-    EXPECT_GT(ads.interRetryAttempt, 6);
+    EXPECT_GT(ads.interstitial.load.retryAttempt, 6);
     mediation->decide = [](AdFormat, const std::string&) { return true; };
     chain->decide = [](AdFormat, const std::string&) { return true; };
     RunUntil(now() + 130);
-    EXPECT_EQ(ads.interRetryAttempt, 0);
+    EXPECT_EQ(ads.interstitial.load.retryAttempt, 0);
     EXPECT_TRUE(ads.IsInterAdsAvailable());
 }
 
@@ -166,7 +166,7 @@ TEST_F(AdsTimelineTest, ARewardIsPaidAtMostOnceAndOnlyWhenEarned) {
     ads.SetAdmobRewardIdChain("r1", 0.3f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ads.shouldLoadAdmobRewardAd = c.chainNetwork;
+        ads.rewarded.load.shouldLoadChain = c.chainNetwork;
         RunFor(0.1);
         // Whichever network should serve it has one, the other none.
         ads.LoadRewardAd();
@@ -206,7 +206,7 @@ TEST_F(AdsTimelineTest, ARewardIsPaidAtMostOnceAndOnlyWhenEarned) {
 
 TEST_F(AdsTimelineTest, AppOpenIsNotShownStaleOrSoonAfterAnotherFullScreenAd) {
     auto utc = AdsManager::Clock::now();
-    ads.utcNow = [&] { return utc; };
+    ads.hooks.utcNow = [&] { return utc; };
     Start();
     ads.LoadInterAd();
     RunUntil(30);  // past the start-up lock
@@ -248,13 +248,13 @@ TEST_F(AdsTimelineTest, AnAppOpenAdThatNeverClosesIsTakenDownSoTheCoverLifts) {
     std::vector<std::string> closed;
     ads.OnAppOpenAdClosed.Add([&](const std::string& placement) { closed.push_back(placement); });
     ASSERT_TRUE(ads.ShowAppOpenAds());
-    RunFor(ads.appOpenCloseTimeoutSeconds - 1);
+    RunFor(ads.settings.appOpenCloseTimeoutSeconds - 1);
     EXPECT_TRUE(closed.empty());
-    EXPECT_TRUE(ads.isShowingAppOpenAds);
+    EXPECT_TRUE(ads.appOpen.showing);
     LogCapture log;
     RunFor(1.1);
     EXPECT_EQ(closed, std::vector<std::string>{"app_open"});
-    EXPECT_FALSE(ads.isShowingAppOpenAds);
+    EXPECT_FALSE(ads.appOpen.showing);
     EXPECT_EQ(mediation->dismissed, 1);
     EXPECT_EQ(log.CountStartingWith("App-open ad did not report closing"), 1);
     mediation->Shown(AdFormat::AppOpen).onClosed();  // late: nothing more
@@ -320,7 +320,7 @@ TEST_F(AdsTimelineTest, BannersFollowTheCounterAndTakeTurnsAsTheCollapsibleOne) 
     Start();
     ads.UseBottomBanner();
     ads.SetBannerVisibility(true);
-    ads.collapsibleBannerInterval = 15;
+    ads.settings.collapsibleBannerInterval = 15;
     ads.UseAdMobAdaptiveBanner("", 0.3f);  // no chain: the built-in unit
     ads.UseAdmobCollapsibleBanner("col", 0.3f);
     ads.UseAdmobSemiAdaptiveBanner("semi", 0.3f);
@@ -356,8 +356,8 @@ TEST_F(AdsTimelineTest, BannersFollowTheCounterAndTakeTurnsAsTheCollapsibleOne) 
 
     // Both ready: the semi-adaptive one shows now and takes the adaptive banner's place.
     int opened = 0, closed = 0;
-    ads.CollapsibleBannerOpenningEvent = [&] { ++opened; };
-    ads.CollapsibleBannerClosedEvent = [&] { ++closed; };
+    ads.collapsibleBanner.CollapsibleBannerOpeningEvent = [&] { ++opened; };
+    ads.collapsibleBanner.CollapsibleBannerClosedEvent = [&] { ++closed; };
     EXPECT_TRUE(ads.ShowCollapsibleBanner("next_step", 0.15f));
     EXPECT_TRUE(semi->shown);
     EXPECT_FALSE(adaptive->alive);

@@ -201,7 +201,7 @@ TEST(NativeAdViewEngageTest, TheInterstitialHelperOpensItInsteadOfTheBannerWhenI
         {"switched off", false, true, 1, false},
         {"advertising disabled", true, false, 1, false},
     };
-    ads.woodturningLevel = [] { return 5; };
+    ads.hooks.woodturningLevel = [] { return 5; };
     R::levelShowCollapsibleOnInterFailed.Value = 1;
     rig.LoadWith(0);
     for (const Case& c : cases) {

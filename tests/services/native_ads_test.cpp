@@ -102,10 +102,10 @@ TEST_F(NativeAdsTest, PreloadedAdsAreHandedOutOldestFirstAndTryTheirChain) {
     EXPECT_FALSE(first->loaded);
     RunFor(NativeAdsHandler::kChainReloadDelay + 0.1);
     EXPECT_FALSE(first->loaded) << "the bottom of the chain failed too";
-    EXPECT_EQ(first->retryAttemp, 1);
+    EXPECT_EQ(first->retryAttempt, 1);
     RunFor(2.1);  // backs off 2 s, then the chain again from its end
     ASSERT_TRUE(first->loaded);
-    EXPECT_EQ(first->retryAttemp, 0);
+    EXPECT_EQ(first->retryAttempt, 0);
     EXPECT_EQ(first->ad->headline, "Sharper chisels");
     EXPECT_TRUE(second->loaded);
     EXPECT_EQ(network->tried, (std::vector<std::string>{"n2", "n2", "n1", "n1", "n2", "n2"}));

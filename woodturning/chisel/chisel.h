@@ -94,6 +94,8 @@ public:
     const std::vector<ChiselClipPolygon>& chiselClipPolygons() const { return chiselClipPolygons_; }
     // Cuts handed to the wood since Initiate.
     int cutCount() const { return cutCount_; }
+    Camera* viewCamera() const { return mainCamera; }
+    const std::vector<PolygonCollider2D*>& cuttingPieces() const { return polygonCollider2DSet; }
 
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerStay2D(Collider2D& other) override;

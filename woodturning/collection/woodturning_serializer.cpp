@@ -141,7 +141,7 @@ bool WoodturningSerializer::Load(WoodShapeController& shapeController, Woodturni
         return false;
     }
     shapeController.SetEdge(productData.edges);
-    shapeController.BuildCollderPoints();
+    shapeController.BuildColliderPoints();
 
     auto* renderer = shapeController.GetComponent<MeshRenderer>();
     if (const ItemDataLog* log = catalogue.GetLog("log_" + productData.skinId)) {

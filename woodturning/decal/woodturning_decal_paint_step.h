@@ -48,6 +48,7 @@ public:
                     std::shared_ptr<RenderTexture> cached);
     // Decals stamped since the level started.
     int decalCount() const { return decalCount_; }
+    Camera* viewCamera() const { return camera; }
 
 private:
     void StopSound();

@@ -100,10 +100,10 @@ void WoodShapeController::BuildCollider() {
         return;
     }
     edgeCollider2D->gameObject().SetActive(true);
-    BuildCollderPoints();
+    BuildColliderPoints();
 }
 
-void WoodShapeController::BuildCollderPoints() {
+void WoodShapeController::BuildColliderPoints() {
     profile_.BuildColliderPoints(colliderPoints);
     if (colliderPoints.empty() || !edgeCollider2D) return;
     // The chain merges what Box2D cannot take on its own copy; the edge and colliderPoints keep

@@ -83,7 +83,7 @@ public:
 
     // Re-derives the edge from the polygon and raises ShapeUpdateEvent; the collider stays.
     void ReverseSimplify();
-    void BuildCollderPoints();
+    void BuildColliderPoints();
 
     // The painting of this log: "_PaintTex" of the log renderer's material.
     std::shared_ptr<Texture> GetPaintTexture() const;

@@ -1,5 +1,7 @@
 #include "woodturning/pattern/pattern_panel.h"
 
+#include <algorithm>
+
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/game_utils.h"
@@ -15,6 +17,15 @@
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 
 namespace ws {
+
+namespace {
+
+std::string ButtonName(const ItemButtonRow& row, size_t index) {
+    if (row.buttons.empty()) return "";
+    return row.buttons[std::min(index, row.buttons.size() - 1)]->gameObject().name();
+}
+
+}  // namespace
 
 void WoodturningPatternUIView::Initialize() {
     if (initialized || !patternRow.content || !colorRow.content) return;
@@ -73,6 +84,14 @@ void WoodturningPatternUIView::SelectButtonColor(ButtonSelectColor* button) {
     if (!button) return;
     button->SetSelected(true);
     if (stepPattern) stepPattern->UpdatePatternColor(button->GetColor());
+}
+
+std::string WoodturningPatternUIView::patternButton(size_t index) const {
+    return ButtonName(patternRow, index);
+}
+
+std::string WoodturningPatternUIView::colorButton(size_t index) const {
+    return ButtonName(colorRow, index);
 }
 
 }  // namespace ws

@@ -35,6 +35,10 @@ public:
     void SelectButtonColor(ButtonSelectColor* button);
     // A colour bought while the panel stands, unless the row has it; the button.
     ButtonSelectColor* AddColor(const std::string& id, Color color);
+    // The object name of the index-th pattern or colour button (the last one when there are
+    // fewer), for a tap by name; empty when the row has none.
+    std::string patternButton(size_t index) const;
+    std::string colorButton(size_t index) const;
 
 protected:
     // Nothing is applied again on coming back: the step keeps its pattern and colour.

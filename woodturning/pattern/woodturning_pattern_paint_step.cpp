@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "woodturning/pattern/pattern_panel.h"
 
 namespace ws {
 
@@ -80,6 +81,10 @@ void WoodturningPatternPaintStep::RenderPattern() {
     Graphics::Blit(textures.mainTexture, textures.tempTexture, patternPaintMaterial.get());
     Graphics::CopyTexture(textures.tempTexture, textures.mainTexture);
     ++renderCount_;
+}
+
+WoodturningPatternUIView* WoodturningPatternPaintStep::panel() const {
+    return gameObjectUI ? gameObjectUI->GetComponent<WoodturningPatternUIView>() : nullptr;
 }
 
 }  // namespace ws

@@ -16,6 +16,7 @@ class GameObject;
 class Material;
 class MeshRenderer;
 class Texture;
+class WoodturningPatternUIView;
 
 class WoodturningPatternPaintStep : public StepBase {
 public:
@@ -48,6 +49,8 @@ public:
     void RenderPattern();
 
     int renderCount() const { return renderCount_; }
+    // The step's screen of pattern and colour buttons; null until it is built.
+    WoodturningPatternUIView* panel() const;
 
 private:
     SequenceHandle panelDelay_;

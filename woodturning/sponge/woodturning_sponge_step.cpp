@@ -116,4 +116,12 @@ void WoodturningSpongeStep::SelectSponge(const std::string& id) {
     if (MeshRenderer* pad = PadRenderer()) pad->SetMaterial(found->second);
 }
 
+Camera* WoodturningSpongeStep::viewCamera() const {
+    return sponge ? sponge->camera : nullptr;
+}
+
+Vector3 WoodturningSpongeStep::spongePosition() const {
+    return sponge ? sponge->transform().position() : Vector3(0);
+}
+
 }  // namespace ws

@@ -15,6 +15,7 @@
 
 namespace ws {
 
+class Camera;
 class GameObject;
 class Material;
 class MeshRenderer;
@@ -66,6 +67,9 @@ public:
     static std::optional<std::string> SpongeKey(const std::string& materialName);
     // The renderer of the pad: the sponge mesh's second child.
     MeshRenderer* PadRenderer() const;
+    // The sponge block's camera and where the block is: what a finger drags it by.
+    Camera* viewCamera() const;
+    Vector3 spongePosition() const;
 
 private:
     SequenceHandle panelDelay_;

@@ -48,6 +48,10 @@ bool IsUp(TouchPhase phase) {
 
 }  // namespace
 
+bool WoodturningSprayPaintStep::panelShown() const {
+    return gameObjectUI && gameObjectUI->activeSelf();
+}
+
 void WoodturningSprayPaintStep::Initialize() {
     ClearLevel();
     if (!woodShapeController) {

@@ -122,6 +122,9 @@ public:
     // The rest pose on the side of the screen the can is on now.
     PainterPose RestPose() const;
     const RaycastProxyMesh& proxyMesh() const { return proxyMesh_; }
+    Camera* viewCamera() const { return cameraGame; }
+    // The colour screen is up (it comes once the piece has stood up).
+    bool panelShown() const;
 
 private:
     void UpdateWithSprayPainter(float dt);

@@ -132,7 +132,7 @@ struct LatheGateTest : WoodturningLevelHandlerTest {
         mediation = m.get();
         mediation->decide = [](AdFormat, const std::string&) { return true; };
         ads.SetNetworks(std::move(chain), std::move(m));
-        ads.woodturningLevel = [] { return UserData::current->woodturningLevel; };
+        ads.hooks.woodturningLevel = [] { return UserData::current->woodturningLevel; };
         ads.Initialize();
         ads.LoadInterAd();
         // Past the start-up lock on interstitials.
@@ -163,7 +163,7 @@ TEST_F(LatheGateTest, NextOnTheCutStepWaitsForTheInterstitialFromLevelTwo) {
         EXPECT_EQ(InterstitialShowing(), c.interstitial);
         EXPECT_EQ(h.stepCut->isCompleted, !c.interstitial);
         if (c.interstitial) {
-            EXPECT_EQ(ads.interAdsPlacement, "woodturning_cut_done");
+            EXPECT_EQ(ads.interstitial.placement, "woodturning_cut_done");
             h.NextState();  // tapped again while the advertisement shows
             h.ResetState();
             EXPECT_TRUE(h.adPending());
@@ -200,7 +200,7 @@ TEST_F(LatheGateTest, ResetOnTheCutStepBringsBackTheBlankBehindItsGate) {
         h.ResetState();
         EXPECT_EQ(InterstitialShowing(), c.interstitial);
         if (c.interstitial) {
-            EXPECT_EQ(ads.interAdsPlacement, "woodturning_cut_reset");
+            EXPECT_EQ(ads.interstitial.placement, "woodturning_cut_reset");
             EXPECT_NE(wood.Polygon().size(), blank) << "the reset waits for the advertisement";
             CloseInterstitial();
         }
@@ -231,7 +231,7 @@ TEST_F(LatheGateTest, EachStepHasItsOwnThresholdAndPlacement) {
         EXPECT_EQ(InterstitialShowing(), c.placement != nullptr);
         if (c.placement) {
             EXPECT_FALSE(h.currentStep()->isCompleted);
-            EXPECT_EQ(ads.interAdsPlacement, c.placement);
+            EXPECT_EQ(ads.interstitial.placement, c.placement);
             CloseInterstitial();
         }
         EXPECT_TRUE(h.currentStep()->isCompleted);

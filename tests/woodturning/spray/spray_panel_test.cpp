@@ -142,7 +142,7 @@ TEST_F(SprayPanelTest, AnAdvertisementPaintUnlocksOnlyWhenTheAdPaysOut) {
         SCOPED_TRACE(earned ? "watched" : "skipped");
         view.SelectColorButtonWithInterAds(locked);
         ASSERT_TRUE(Showing(AdFormat::Rewarded));
-        EXPECT_EQ(ads->rewardAdsPlacement, "unlock_color");
+        EXPECT_EQ(ads->rewarded.placement, "unlock_color");
         FinishAd(AdFormat::Rewarded, earned);
         EXPECT_EQ(locked->IsUnlocked(), earned);
         EXPECT_EQ(view.selectedButton, earned ? locked : first);
@@ -164,7 +164,7 @@ TEST_F(SprayPanelTest, FromTheThresholdLevelANewPaintWaitsForTheInterstitialAndT
         view.FindButton(chosen->gameObject().name() == "Color c0" ? "Color g0" : "Color c0");
     view.SelectColorButtonWithInterAds(other);
     ASSERT_TRUE(Showing(AdFormat::Interstitial));
-    EXPECT_EQ(ads->interAdsPlacement, "select_color");
+    EXPECT_EQ(ads->interstitial.placement, "select_color");
     EXPECT_EQ(view.selectedButton, chosen);
     FinishAd(AdFormat::Interstitial, false);
     EXPECT_EQ(view.selectedButton, other);
