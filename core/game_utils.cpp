@@ -26,11 +26,10 @@ void PayWithCoins(const ItemData& item, std::function<void()>& unlockAction) {
     }
     // A negative price would pay the player for the item.
     const int price = std::max(item.amount, 0);
-    if (profile->money < price) {
+    if (!profile->Spend(price, "'" + item.id + "'")) {
         GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
         return;
     }
-    profile->money -= price;
     if (unlockAction) unlockAction();
     UserData::Save();
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();

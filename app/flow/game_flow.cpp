@@ -297,8 +297,8 @@ void GameFlow::TryToPlay(GameMode& mode) {
     if (mode.unlocked && !(profile.*mode.unlocked)) {
         if (mode.unlock == ModeUnlock::DayOfPlay)
             return GameUtils::ShowNoti("UNLOCKED ON DAY " + std::to_string(mode.unlockDay));
-        if (profile.money >= mode.price) {
-            profile.AddMoney(-mode.price);
+        if (profile.money() >= mode.price) {
+            profile.Spend(mode.price, mode.title);
             profile.*mode.unlocked = true;
             UserData::Save();  // coins spent must not come back after a crash
             RefreshCash();

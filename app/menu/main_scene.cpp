@@ -71,7 +71,7 @@ public:
 protected:
     void Awake() override {
         if (!UserData::current) return;
-        UserData::current->money = coins;
+        UserData::current->OverrideMoney(coins);
         UserData::Save();
         if (cash) cash->UpdateCash();
     }

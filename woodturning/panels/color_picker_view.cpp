@@ -45,11 +45,10 @@ void ColorPickerView::Close() {
 void ColorPickerView::UnlockWithCash() {
     UserData* profile = UserData::current.get();
     if (!profile) return;
-    if (profile->money < unlockCost) {
+    if (!profile->Spend(unlockCost, "a colour of the picker")) {
         GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
         return;
     }
-    profile->money = std::max(0, profile->money - unlockCost);
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();
     UnlockColor();
 }

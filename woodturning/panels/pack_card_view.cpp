@@ -40,7 +40,7 @@ void PackCardView::UpdateButtons() {
         SetShown(buttonUnlockAds, false);
         return;
     }
-    const bool affordable = UserData::current && UserData::current->money >= Price();
+    const bool affordable = UserData::current && UserData::current->money() >= Price();
     SetShown(buttonUnlockCash, affordable);
     SetShown(buttonUnlockAds, !affordable);
 }
@@ -48,11 +48,10 @@ void PackCardView::UpdateButtons() {
 void PackCardView::UnlockWithCash() {
     UserData* profile = UserData::current.get();
     if (isUnlocked || !profile) return;
-    if (profile->money < Price()) {
+    if (!profile->Spend(Price(), "the pack " + (textName ? textName->text : std::string()))) {
         GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
         return;
     }
-    profile->money = std::max(0, profile->money - Price());
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();
     Unlock();
 }

@@ -92,7 +92,7 @@ TEST_F(UnlockRules, ATapOnALockedItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         notes.clear();
-        profile().money = c.money;
+        profile().OverrideMoney(c.money);
         profile().dayActive = c.day;
         profile().unlockedLogIds = {"log_pine"};
         ItemData item = Item(c.currency, c.amount);
@@ -101,7 +101,7 @@ TEST_F(UnlockRules, ATapOnALockedItem) {
         else
             GameUtils::CommonCheckUnlock(world, &item, "unlock_log", Unlock(item.id), c.level);
         EXPECT_EQ(Has(item.id), c.unlocks);
-        EXPECT_EQ(profile().money, c.moneyAfter);
+        EXPECT_EQ(profile().money(), c.moneyAfter);
         EXPECT_EQ(notes, std::string(c.note).empty() ? std::vector<std::string>{}
                                                      : std::vector<std::string>{c.note});
     }
@@ -111,12 +111,12 @@ TEST_F(UnlockRules, ATapOnALockedItem) {
 // A purchase reaches storage at once, the coins and the item in one write, so a process killed
 // right after the tap keeps both or neither.
 TEST_F(UnlockRules, APurchaseIsSavedWithWhatItBought) {
-    profile().money = 300;
+    profile().OverrideMoney(300);
     ItemData item = Item(UnlockCurrency::Cash, 120);
     GameUtils::CommonCheckUnlock(world, &item, "unlock_log", Unlock(item.id), 1);
     Restart();
     LoadProfile();
-    EXPECT_EQ(profile().money, 180);
+    EXPECT_EQ(profile().money(), 180);
     EXPECT_TRUE(Has("log_oak"));
 }
 
