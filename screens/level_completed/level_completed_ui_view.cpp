@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/audio/audio_utils.h"
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
+#include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -326,7 +327,7 @@ void LevelCompletedUIView::OnClaimRewarded(int multiplier) {
 void LevelCompletedUIView::KeepIt() {
     if (!isOpen() || collecting_ || productKept) return;
     if (UserData::current && UserData::current->money() < 0) {
-        GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
+        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
         return;
     }
     if (CashInfoView* counter = CashInfoView::Current(world())) counter->UpdateCash();
@@ -399,7 +400,8 @@ Sequence LevelCompletedUIView::CollectCoins() {
     chiming.SetTarget(*this);
     const int total = reward;
     Tweens::To<int>(
-        world(), [this] { return counted_; }, [this](int coins) { CountOnCounter(coins); }, total, countSeconds)
+        world(), [this] { return counted_; }, [this](int coins) { CountOnCounter(coins); }, total,
+        countSeconds)
         .SetTarget(*this);
     co_await WaitSeconds(countSeconds + 0.25f);
 
@@ -410,10 +412,10 @@ Sequence LevelCompletedUIView::CollectCoins() {
     Close();
     if (KeepProduct) KeepProduct();
     // Whatever becomes of the interstitial, the level goes on once, when it is over.
-    AdsManager::Instance(world()).ShowInterAds(mode + "_continue", [this, life, opening, total](InterAdCloseReason) {
-        if (!IsAlive(life) || opening != opening_) return;
-        HandOver(total);
-    });
+    auto goOn = [this, life, opening, total](InterAdCloseReason) {
+        if (IsAlive(life) && opening == opening_) HandOver(total);
+    };
+    AdsManager::Instance(world()).ShowInterAds(mode + "_continue", goOn);
 }
 
 }  // namespace ws

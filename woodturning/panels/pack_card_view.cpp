@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
+#include "core/game_hooks.h"
+#include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -49,7 +51,7 @@ void PackCardView::UnlockWithCash() {
     UserData* profile = UserData::current.get();
     if (isUnlocked || !profile) return;
     if (!profile->Spend(Price(), "the pack " + (textName ? textName->text : std::string()))) {
-        GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
+        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
         return;
     }
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();
