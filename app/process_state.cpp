@@ -1,7 +1,7 @@
 #include "app/process_state.h"
 
 #include "app/flow/game_flow.h"
-#include "core/game_utils.h"
+#include "core/game_hooks.h"
 #include "core/profile/option_setting.h"
 #include "core/shared_popup_manager.h"
 #include "engine/device/safe_area.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench/beaded_profile.h"
-#include "core/game_utils.h"
 #include "engine/math/random.h"
+#include "woodturning/evaluate/woodturning_accuracy.h"
 
 namespace ws {
 namespace {
@@ -19,7 +19,7 @@ void BM_Accuracy(benchmark::State& state) {
                                          {1.5f, -3.4f}, {4.5f, -3.5f},  {4.5f, 0}};
     Random random(1);
     for (auto _ : state) {
-        WoodturningAccuracy result = GameUtils::CalculateWoodturningAccuracy(piece, target, nullptr, &random);
+        WoodturningAccuracy result = CalculateWoodturningAccuracy(piece, target, nullptr, &random);
         benchmark::DoNotOptimize(result.accuracy);
     }
 }

@@ -16,7 +16,7 @@ void WoodCarveLevelHandler::Initiate() {
               {stepSpray, "stepSpray"},
               {stepEvaluate, "stepEvaluate"}});
     if (stepEvaluate) {
-        stepEvaluate->OnNext = [this] { NextLevel(); };
+        stepEvaluate->OnNext = [this](int coins) { NextLevel(coins); };
         ConnectCompletionScreen(*this, *stepEvaluate, "woodcarve");
     }
     if (carveCamera)

@@ -25,7 +25,7 @@ constexpr const char* kFallbackLaserId = "laser_0";
 void WoodLaserLevelHandler::Initiate() {
     SetSteps({{stepCut, "stepCut"}, {stepSpray, "stepSpray"}, {stepEvaluate, "stepEvaluate"}});
     if (stepEvaluate) {
-        stepEvaluate->OnNext = [this] { NextLevel(); };
+        stepEvaluate->OnNext = [this](int coins) { NextLevel(coins); };
         ConnectCompletionScreen(*this, *stepEvaluate, "woodlaser");
     }
     if (stepCut) {

@@ -6,7 +6,7 @@ namespace ws {
 
 void WoodPaintLevelHandler::Initiate() {
     SetSteps({{stepColorPaint, "stepColorPaint"}, {stepEvaluate, "stepEvaluate"}});
-    if (stepEvaluate) stepEvaluate->OnNext = [this] { NextLevel(); };
+    if (stepEvaluate) stepEvaluate->OnNext = [this](int coins) { NextLevel(coins); };
     InitializeSteps();
 }
 

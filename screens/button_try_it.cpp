@@ -10,7 +10,7 @@ namespace ws {
 
 void ButtonTryIt::Update() {
     // Checked every frame: coins arrive from many places (rewards, the daily bonus, the shop).
-    bool show = UserData::current && UserData::current->money < kPrice;
+    bool show = UserData::current && UserData::current->money() < kPrice;
     targetIsActive = show;
     if (target && target->activeSelf() != show) target->SetActive(show);
 }

@@ -38,13 +38,18 @@ void CashInfoView::Initialize() {
 }
 
 void CashInfoView::UpdateCash() {
-    if (!initialized) Initialize();
-    if (!initialized) return;
     if (!UserData::current) {
-        Log::Warning("CashInfoView: no profile loaded yet");
+        if (!initialized) Initialize();
+        if (initialized) Log::Warning("CashInfoView: no profile loaded yet");
         return;
     }
-    std::string digits = std::to_string(UserData::current->money);
+    ShowCoins(UserData::current->money());
+}
+
+void CashInfoView::ShowCoins(int coins) {
+    if (!initialized) Initialize();
+    if (!initialized) return;
+    std::string digits = std::to_string(coins);
     textCash->text = digits;
     float width = textCash->preferredWidth();
     if (static_cast<int>(digits.size()) == strLength) {

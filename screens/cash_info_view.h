@@ -31,6 +31,8 @@ public:
     void Initialize();
     // Shows the coins of the profile (none loaded: shows nothing new, with a warning).
     void UpdateCash();
+    // Shows `coins`: the completion screen counts a level's coins in before the level pays them.
+    void ShowCoins(int coins);
 
     // The last enabled counter, or null.
     static CashInfoView* Current() { return current; }

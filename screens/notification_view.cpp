@@ -1,6 +1,6 @@
 #include "screens/notification_view.h"
 
-#include "core/game_utils.h"
+#include "core/game_hooks.h"
 #include "engine/log.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"

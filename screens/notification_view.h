@@ -1,6 +1,6 @@
 #pragma once
 // One-line messages ("NOT ENOUGH COINS") that pop up mid-screen, drift upwards and fade. The live
-// view is where GameUtils::ShowNoti sends its messages, so game code needs no screen header.
+// view is where Notifications::ShowNoti sends its messages, so game code needs no screen header.
 #include <string>
 
 #include "engine/math/math.h"

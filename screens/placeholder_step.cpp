@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/level/level_handler.h"
-#include "core/profile/user_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -94,13 +93,6 @@ void PlaceholderEvaluateStep::ClearLevel() {
     if (completionView && completionView->isOpen()) completionView->Close();
 }
 
-void PlaceholderEvaluateStep::PayReward() {
-    if (rewardPaid_ || !UserData::current) return;
-    rewardPaid_ = true;
-    UserData::current->AddMoney(reward());
-    UserData::Save();  // earned coins survive a killed process
-}
-
 int PlaceholderEvaluateStep::reward() const {
     return static_cast<int>(std::lround(accuracy * rewardMultiplier));
 }
@@ -110,11 +102,15 @@ void ConnectCompletionScreen(LevelHandler& handler, PlaceholderEvaluateStep& ste
     if (!view) return;
     step.completionView = view;
     step.mode = mode;
-    view->OnNext = view->OnRetry = [&handler] { handler.NextLevel(); };
+    view->OnNext = [&handler](int coins) { handler.NextLevel(coins); };
+    view->OnRetry = [&handler] { handler.NextLevel(0); };
 }
 
 void DisconnectCompletionScreen(LevelHandler& handler) {
-    if (LevelCompletedUIView* view = handler.levelCompleteView) view->OnNext = view->OnRetry = nullptr;
+    if (LevelCompletedUIView* view = handler.levelCompleteView) {
+        view->OnNext = nullptr;
+        view->OnRetry = nullptr;
+    }
 }
 
 PlaceholderStep& MakePlaceholderStep(World& world, Transform* parent, const std::string& stepName,
@@ -148,8 +144,7 @@ PlaceholderEvaluateStep& MakePlaceholderEvaluateStep(World& world, Transform* pa
     step.textReward = &UIKit::MakeLabel(world, &rewardRow.transform(), "", 72, Palette::orange);
     PlaceholderEvaluateStep* self = &step;
     step.buttonDone->onClick.Add([self] {
-        self->PayReward();
-        if (self->OnNext) self->OnNext();
+        if (self->OnNext) self->OnNext(self->reward());
     });
     return step;
 }

@@ -43,8 +43,8 @@ public:
 };
 
 // The evaluation stand-in: with the shared completion screen it opens that with its stand-in
-// result (the screen pays and continues); without one its own button reads NEXT and leaves the
-// level through OnNext.
+// result (the screen asks and continues); without one its own button reads NEXT and leaves the
+// level through OnNext with the reward.
 class PlaceholderEvaluateStep : public PlaceholderStep {
 public:
     LevelCompletedUIView* completionView = nullptr;
@@ -57,19 +57,13 @@ public:
     float rewardMultiplier = 1;
     // The result the stand-in reports until the mode measures a real one.
     float accuracy = 100;
-    // Raised by NEXT; the handler wires it to its NextLevel.
-    std::function<void()> OnNext;
+    // Raised by NEXT with the reward; the handler wires it to its NextLevel, which pays it.
+    std::function<void(int coins)> OnNext;
 
     void Begin() override;
     void ClearLevel() override;
 
     int reward() const;
-    // NEXT pays the reward into the profile (and saves it) once, however often it is tapped.
-    void PayReward();
-    bool rewardPaid() const { return rewardPaid_; }
-
-private:
-    bool rewardPaid_ = false;
 };
 
 // Points the stand-in at the handler's completion screen (when it has one), whose continue and

@@ -172,7 +172,10 @@ void WoodturningLevelHandler::Initiate() {
             if (woodShapeController && stepEvaluate->patternPrefab)
                 WoodturningSerializer::Keep(world(), *woodShapeController, stepEvaluate->patternPrefab->name);
         };
-        if (view) view->OnNext = view->OnRetry = [this] { NextLevel(); };
+        if (view) {
+            view->OnNext = [this](int coins) { NextLevel(coins); };
+            view->OnRetry = [this] { NextLevel(0); };
+        }
     }
 
     // The chisel measures its reach on screen when it is made, so the camera stands first.

@@ -31,7 +31,7 @@ void AutoplayBot::Awake() {
 }
 
 void AutoplayBot::Update() {
-    if (!coinsAtStart_ && UserData::current) coinsAtStart_ = UserData::current->money;
+    if (!coinsAtStart_ && UserData::current) coinsAtStart_ = UserData::current->money();
     tapper_->Update();
     if (done_ || tapper_->busy()) return;
     // A drag (the lathe's chisel) goes on every frame until it is done.
@@ -73,7 +73,7 @@ void AutoplayBot::AtMenu() {
     if (mode_->playsOffers && TapFirst({"Button Offer 0"})) return;
     if (menuTaps_ >= kMaxMenuTaps) {
         if (mode_->unlock == ModeUnlock::Coins && locked)
-            return GiveUp(mode + " is locked: " + std::to_string(profile.money) + " coins of " +
+            return GiveUp(mode + " is locked: " + std::to_string(profile.money()) + " coins of " +
                           std::to_string(mode_->price) + " and no rewarded ad to try it");
         return GiveUp("no " + mode + " level started after " + std::to_string(menuTaps_) + " taps");
     }
@@ -131,7 +131,7 @@ void AutoplayBot::OnLevelCleared() {
     if (played_ >= levels) {
         done_ = true;
         if (report && UserData::current)
-            (*report)["coins"] = {{"start", coinsAtStart_.value_or(0)}, {"end", UserData::current->money}};
+            (*report)["coins"] = {{"start", coinsAtStart_.value_or(0)}, {"end", UserData::current->money()}};
         if (quit) quit();
     }
     wait_ = kSettleFrames;

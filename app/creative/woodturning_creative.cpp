@@ -3,10 +3,11 @@
 #include "core/audio/audio_variant_group.h"
 #include "core/audio/game_sounds.h"
 #include "core/audio/master_audio.h"
+#include "core/audio/sound_switches.h"
 #include "core/catalogue/assets_data_cache.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/item_data_collection.h"
-#include "core/game_utils.h"
+#include "core/game_hooks.h"
 #include "core/level/collection_loader.h"
 #include "core/profile/option_setting.h"
 #include "core/profile/serialize_event_handler.h"
@@ -67,8 +68,8 @@ void WoodturningCreative::Awake() {
 }
 
 void WoodturningCreative::Start() {
-    GameUtils::SetMusicEnabled(OptionSetting::musicEnabled);
-    GameUtils::SetSoundEnabled(OptionSetting::soundEnabled);
+    SoundSwitches::SetMusicEnabled(OptionSetting::musicEnabled);
+    SoundSwitches::SetSoundEnabled(OptionSetting::soundEnabled);
     StartLevel();
 }
 

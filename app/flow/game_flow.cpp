@@ -6,8 +6,10 @@
 #include "app/flow/woodturning_offers.h"
 #include "core/audio/audio_utils.h"
 #include "core/audio/audio_variant_group.h"
-#include "core/game_utils.h"
+#include "core/audio/sound_switches.h"
+#include "core/game_hooks.h"
 #include "core/level/level_handler.h"
+#include "core/notifications.h"
 #include "core/profile/option_setting.h"
 #include "core/profile/user_data.h"
 #include "core/shared_popup_manager.h"
@@ -121,8 +123,8 @@ void GameFlow::Awake() {
     RefreshCash();
 
     if (settingView) {
-        settingView->OnMusicChanged = [](bool on) { GameUtils::SetMusicEnabled(on); };
-        settingView->OnSoundChanged = [](bool on) { GameUtils::SetSoundEnabled(on); };
+        settingView->OnMusicChanged = [](bool on) { SoundSwitches::SetMusicEnabled(on); };
+        settingView->OnSoundChanged = [](bool on) { SoundSwitches::SetSoundEnabled(on); };
     }
     if (loadingView) {
         loadingView->OpenAsStartLoading();
@@ -135,8 +137,8 @@ void GameFlow::Awake() {
             OnCoverClosed();
         };
     }
-    ads.OnRewardedAdsNotReadyCauseLoading.Add([] { GameUtils::ShowNoti("LOADING REWARDED VIDEO"); });
-    ads.OnRewardedAdsNotReadyCauseNoInternet.Add([] { GameUtils::ShowNoti("CHECK YOUR INTERNET"); });
+    ads.OnRewardedAdsNotReadyCauseLoading.Add([] { Notifications::ShowNoti("LOADING REWARDED VIDEO"); });
+    ads.OnRewardedAdsNotReadyCauseNoInternet.Add([] { Notifications::ShowNoti("CHECK YOUR INTERNET"); });
 
     LoadWoodturningOffers();
 }
@@ -157,8 +159,8 @@ GameMode* GameFlow::FindMode(std::string_view id) {
 
 void GameFlow::Start() {
     CheckModeData();
-    GameUtils::SetMusicEnabled(OptionSetting::musicEnabled);
-    GameUtils::SetSoundEnabled(OptionSetting::soundEnabled);
+    SoundSwitches::SetMusicEnabled(OptionSetting::musicEnabled);
+    SoundSwitches::SetSoundEnabled(OptionSetting::soundEnabled);
     for (GameMode& mode : modes)
         if (mode.unlock == ModeUnlock::DayOfPlay && mode.unlocked && Profile().dayActive >= mode.unlockDay &&
             !(Profile().*mode.unlocked)) {
@@ -289,7 +291,7 @@ void GameFlow::TryToPlayMode(std::string_view id) {
 void GameFlow::TryToPlay(GameMode& mode) {
     if (levelInProgress()) return;
     // Never sold nor started while it can't be played.
-    if (!mode.unavailable.empty()) return GameUtils::ShowNoti(mode.unavailable);
+    if (!mode.unavailable.empty()) return Notifications::ShowNoti(mode.unavailable);
     if (mode.playsOffers) {
         if (woodturningOfferView) woodturningOfferView->Show();
         return;
@@ -297,9 +299,9 @@ void GameFlow::TryToPlay(GameMode& mode) {
     UserData& profile = Profile();
     if (mode.unlocked && !(profile.*mode.unlocked)) {
         if (mode.unlock == ModeUnlock::DayOfPlay)
-            return GameUtils::ShowNoti("UNLOCKED ON DAY " + std::to_string(mode.unlockDay));
-        if (profile.money >= mode.price) {
-            profile.AddMoney(-mode.price);
+            return Notifications::ShowNoti("UNLOCKED ON DAY " + std::to_string(mode.unlockDay));
+        if (profile.money() >= mode.price) {
+            profile.Spend(mode.price, mode.title);
             profile.*mode.unlocked = true;
             UserData::Save();  // coins spent must not come back after a crash
             RefreshCash();
@@ -309,7 +311,7 @@ void GameFlow::TryToPlay(GameMode& mode) {
             AdsManager::Instance(world()).ShowRewardAds(mode.tryPlacement,
                                                         [this, &mode] { PlayLevel(mode); });
         } else {
-            GameUtils::ShowNoti("NOT ENOUGH COINS");
+            Notifications::ShowNoti("NOT ENOUGH COINS");
         }
         return;
     }

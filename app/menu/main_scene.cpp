@@ -14,7 +14,7 @@
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/item_data.h"
 #include "core/catalogue/item_data_collection.h"
-#include "core/game_utils.h"
+#include "core/game_hooks.h"
 #include "core/level/collection_loader.h"
 #include "core/profile/serialize_event_handler.h"
 #include "core/profile/user_data.h"
@@ -48,6 +48,7 @@
 #include "screens/ui_kit.h"
 #include "screens/woodturning_offer_view.h"
 #include "woodturning/collection/woodturning_collection.h"
+#include "woodturning/evaluate/woodturning_accuracy.h"
 
 namespace ws {
 
@@ -68,7 +69,7 @@ public:
 protected:
     void Awake() override {
         if (!UserData::current) return;
-        UserData::current->money = coins;
+        UserData::current->OverrideMoney(coins);
         UserData::Save();
         if (cash) cash->UpdateCash();
     }
@@ -254,7 +255,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     shelf.turntableParent = &stand.transform();
     WoodturningCollection& collection = MakeWoodturningCollection(world, nullptr, shelf);
     collection.calculateAccuracy = [](const std::vector<Vector2>& outline, const PatternConstructor& target) {
-        return GameUtils::CalculateWoodturningAccuracy(outline, target.EdgeColliderPoints()).accuracy;
+        return CalculateWoodturningAccuracy(outline, target.EdgeColliderPoints()).accuracy;
     };
     collection.OnShown.Add([&flow, &set, &hud] {
         set.SetActive(false);

@@ -4,7 +4,7 @@
 
 #include "core/catalogue/button_gradient.h"
 #include "core/catalogue/item_data.h"
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
 #include "engine/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_image.h"
@@ -83,7 +83,7 @@ bool AddUnlockedId(std::vector<std::string>& unlockedIds, const std::string& id)
 bool IsUnlockedAtStart(const std::string& id, const ItemData* item, std::vector<std::string>& unlockedIds,
                        int level) {
     if (std::find(unlockedIds.begin(), unlockedIds.end(), id) != unlockedIds.end()) return true;
-    if (!GameUtils::CommonCheckUnlockWithDayOrLevel(item, level)) return false;
+    if (!UnlockRules::CommonCheckUnlockWithDayOrLevel(item, level)) return false;
     AddUnlockedId(unlockedIds, id);
     return true;
 }

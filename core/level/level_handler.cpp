@@ -160,15 +160,17 @@ void LevelHandler::BeginFirstStep() {
     steps[0]->Begin();
 }
 
-void LevelHandler::NextLevel() {
-    FinishLevel(steps.empty() ? nullptr : steps.back());
+void LevelHandler::NextLevel(int coins) {
+    FinishLevel(steps.empty() ? nullptr : steps.back(), coins);
 }
 
-void LevelHandler::FinishLevel(StepBase* evaluateStep) {
+void LevelHandler::FinishLevel(StepBase* evaluateStep, int coins) {
     if (levelFinished_) return;
     levelFinished_ = true;
     if (evaluateStep) evaluateStep->End();
     duration = RealTimeNow() - timeStart;
+    // The one place a level pays; the clear that follows saves it with the level's counters.
+    if (UserData::current) UserData::current->Earn(coins, "clearing a level");
     if (OnNextLevel) OnNextLevel();
 }
 

@@ -91,10 +91,11 @@ public:
     void ResetState();
     // An interstitial asked for by next or reset has not closed yet.
     bool adPending() const { return adPending_; }
-    // Leaves the level from its last step (the evaluation): ends it, records the duration and
-    // raises OnNextLevel. Only the first call counts: a double tap on the completion screen or a
-    // repeated callback must not clear the level twice.
-    virtual void NextLevel();
+    // Leaves the level from its last step (the evaluation): ends it, records the duration, pays
+    // the `coins` the level earned into the profile and raises OnNextLevel, whose clear saves it.
+    // Only the first call counts: a double tap on the completion screen or a repeated callback
+    // must not clear the level, nor pay it, twice.
+    virtual void NextLevel(int coins);
     // The player's level in this mode (1 without a profile or a counter).
     int PlayerLevel() const;
 
@@ -123,10 +124,9 @@ protected:
     void ReleaseSteps();
     // Starts the clock and begins steps[0], without OnStepBegin.
     void BeginFirstStep();
-    // The body of every mode's NextLevel: ends the evaluation step, records the duration and
-    // raises OnNextLevel. Only the first call counts: a double tap on the completion screen or a
-    // repeated callback must not clear the level twice.
-    void FinishLevel(StepBase* evaluateStep);
+    // The body of every mode's NextLevel: ends the evaluation step, records the duration, pays
+    // `coins` and raises OnNextLevel. Only the first call counts.
+    void FinishLevel(StepBase* evaluateStep, int coins);
 
     std::vector<StepBase*> steps;
     int stepIndex = 0;

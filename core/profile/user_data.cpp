@@ -117,9 +117,38 @@ void UserData::MakeDefaultItemId(std::vector<std::string>& unlockIds, std::strin
         currentId = defaultId;
 }
 
-void UserData::AddMoney(int amount) {
-    int64_t sum = static_cast<int64_t>(money) + amount;
-    money = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+bool UserData::Earn(int amount, std::string_view reason) {
+    if (amount < 0) {
+        Log::Warning("Coins: refused to pay in " + std::to_string(amount) + " for " + std::string(reason));
+        return false;
+    }
+    if (amount == 0) return true;
+    const int64_t sum = static_cast<int64_t>(money_) + amount;
+    money_ = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+    Log::Info("Coins: +" + std::to_string(amount) + " for " + std::string(reason) + ", " +
+              std::to_string(money_) + " now");
+    return true;
+}
+
+bool UserData::Spend(int price, std::string_view reason) {
+    if (price < 0) {
+        Log::Warning("Coins: refused a price of " + std::to_string(price) + " for " + std::string(reason));
+        return false;
+    }
+    if (price > money_) {
+        Log::Info("Coins: " + std::string(reason) + " costs " + std::to_string(price) + ", the player has " +
+                  std::to_string(money_) + "; not bought");
+        return false;
+    }
+    if (price == 0) return true;
+    money_ -= price;
+    Log::Info("Coins: -" + std::to_string(price) + " for " + std::string(reason) + ", " +
+              std::to_string(money_) + " now");
+    return true;
+}
+
+void UserData::OverrideMoney(int coins) {
+    money_ = std::max(coins, 0);
 }
 
 void UserData::CountUp(int& counter) {
@@ -133,7 +162,7 @@ void UserData::ClampCounters() {
         int lowest;
     };
     const Range ranges[] = {
-        {"money", &money, 0},
+        {"money", &money_, 0},
         {"woodturningLevel", &woodturningLevel, 1},
         {"woodLaserLevel", &woodLaserLevel, 1},
         {"woodCarveLevel", &woodCarveLevel, 1},

@@ -3,7 +3,8 @@
 // player has unlocked and uses, the lathe offers and the pieces kept from the lathe. It is read once
 // at start-up into UserData::current and written back as one JSON document under the preference
 // "user_data"; every system changes `current` in memory and calls Save() at the moments that must
-// survive a killed process (a cleared level, coins earned or spent), besides pause and quit.
+// survive a killed process (a cleared level, coins spent), besides pause and quit. The coins change
+// only through Earn and Spend, so every payout and purchase leaves a line in the log.
 //
 // Reading is forgiving: a member missing from the document keeps its default, an unknown one (a
 // newer version's) is kept as it is and written back, one of the wrong type keeps its default with a
@@ -69,7 +70,6 @@ public:
     int woodturningSpecialOfferIndex = 0;
     int woodLaserLevel = 1;
     int woodCarveLevel = 1;
-    int money = 150;
     bool woodLaserUnlocked = false;
     bool woodCarveUnlocked = false;
     int interstitialImpression = 0;
@@ -97,8 +97,17 @@ public:
     // The first start of the game on this profile.
     bool IsFirstOpen() const { return sessionCount == 1; }
 
-    // Coins earned (or, negative, spent), stopping at 0 and at the top of the counter.
-    void AddMoney(int amount);
+    // The player's coins.
+    int money() const { return money_; }
+    // Pays `amount` coins in, stopping at the top of the counter; `reason` ("level cleared") is
+    // for the log line. A negative amount is refused (false, with a warning); zero changes nothing.
+    bool Earn(int amount, std::string_view reason);
+    // Takes `price` coins if the player has them; false (and a log line) if not, leaving the
+    // coins as they were. A negative price is refused too; a price of zero is free.
+    bool Spend(int price, std::string_view reason);
+    // Sets the balance outright, past Earn and Spend (held at 0 and up): the developer's --coins
+    // and tests only.
+    void OverrideMoney(int coins);
     // One more of a counter (a level, a start, an impression), stopping at the top of its range.
     static void CountUp(int& counter);
 
@@ -127,12 +136,16 @@ public:
     nlohmann::json otherMembers = nlohmann::json::object();
 
 private:
+    // The stored members' list reads and writes the coins too.
+    friend struct UserDataMembers;
+
     static inline bool isLoaded = false;
 
     // Brings counters a file (or a hand) set out of range back into it, each with a warning.
     void ClampCounters();
 
     DateTime dailyBonusDateTime;
+    int money_ = 150;  // stored as "money", between woodCarveLevel and woodLaserUnlocked
 };
 
 }  // namespace ws

@@ -8,6 +8,48 @@
 
 namespace ws {
 
+// The profile's stored members, in declaration order; a friend of UserData, as the coins are private.
+struct UserDataMembers {
+    template <class V>
+    static void Visit(V& v, UserData& u) {
+        v("dailyBonusTimeData", u.dailyBonusTimeData);
+        v("dailyBonusIndex", u.dailyBonusIndex);
+        v("firstOpenDateData", u.firstOpenDateData);
+        v("sessionCount", u.sessionCount);
+        v("dayActive", u.dayActive);
+        v("woodturningLevel", u.woodturningLevel);
+        v("startCount", u.startCount);
+        v("passCount", u.passCount);
+        v("woodturningCommonOfferIndices", u.woodturningCommonOfferIndices);
+        v("woodturningSpecialOfferIndex", u.woodturningSpecialOfferIndex);
+        v("woodLaserLevel", u.woodLaserLevel);
+        v("woodCarveLevel", u.woodCarveLevel);
+        v("money", u.money_);
+        v("woodLaserUnlocked", u.woodLaserUnlocked);
+        v("woodCarveUnlocked", u.woodCarveUnlocked);
+        v("interstitalImpression", u.interstitialImpression);
+        v("rewardedImpression", u.rewardedImpression);
+        v("rated", u.rated);
+        v("currentLogId", u.currentLogId);
+        v("currentTableId", u.currentTableId);
+        v("currentLatheId", u.currentLatheId);
+        v("currentWoodBoardId", u.currentWoodBoardId);
+        v("currentLaserId", u.currentLaserId);
+        v("unlockTableIds", u.unlockTableIds);
+        v("unlockedLogIds", u.unlockedLogIds);
+        v("unlockedChiselIds", u.unlockedChiselIds);
+        v("unlockedPatternIds", u.unlockedPatternIds);
+        v("unlockedColorIds", u.unlockedColorIds);
+        v("unlockedGradientIds", u.unlockedGradientIds);
+        v("unlockedDecalIds", u.unlockedDecalIds);
+        v("unlockedWoodBoardIds", u.unlockedWoodBoardIds);
+        v("unlockedLaserIds", u.unlockedLaserIds);
+        v("unlockedSprayCanIds", u.unlockedSprayCanIds);
+        v("unlockedLatheIds", u.unlockedLatheIds);
+        v("woodturingProductDatas", u.woodturningProductDatas);
+    }
+};
+
 namespace {
 
 template <class V>
@@ -20,41 +62,7 @@ void VisitMembers(V& v, WoodturningProductData& p) {
 
 template <class V>
 void VisitMembers(V& v, UserData& u) {
-    v("dailyBonusTimeData", u.dailyBonusTimeData);
-    v("dailyBonusIndex", u.dailyBonusIndex);
-    v("firstOpenDateData", u.firstOpenDateData);
-    v("sessionCount", u.sessionCount);
-    v("dayActive", u.dayActive);
-    v("woodturningLevel", u.woodturningLevel);
-    v("startCount", u.startCount);
-    v("passCount", u.passCount);
-    v("woodturningCommonOfferIndices", u.woodturningCommonOfferIndices);
-    v("woodturningSpecialOfferIndex", u.woodturningSpecialOfferIndex);
-    v("woodLaserLevel", u.woodLaserLevel);
-    v("woodCarveLevel", u.woodCarveLevel);
-    v("money", u.money);
-    v("woodLaserUnlocked", u.woodLaserUnlocked);
-    v("woodCarveUnlocked", u.woodCarveUnlocked);
-    v("interstitalImpression", u.interstitialImpression);
-    v("rewardedImpression", u.rewardedImpression);
-    v("rated", u.rated);
-    v("currentLogId", u.currentLogId);
-    v("currentTableId", u.currentTableId);
-    v("currentLatheId", u.currentLatheId);
-    v("currentWoodBoardId", u.currentWoodBoardId);
-    v("currentLaserId", u.currentLaserId);
-    v("unlockTableIds", u.unlockTableIds);
-    v("unlockedLogIds", u.unlockedLogIds);
-    v("unlockedChiselIds", u.unlockedChiselIds);
-    v("unlockedPatternIds", u.unlockedPatternIds);
-    v("unlockedColorIds", u.unlockedColorIds);
-    v("unlockedGradientIds", u.unlockedGradientIds);
-    v("unlockedDecalIds", u.unlockedDecalIds);
-    v("unlockedWoodBoardIds", u.unlockedWoodBoardIds);
-    v("unlockedLaserIds", u.unlockedLaserIds);
-    v("unlockedSprayCanIds", u.unlockedSprayCanIds);
-    v("unlockedLatheIds", u.unlockedLatheIds);
-    v("woodturingProductDatas", u.woodturningProductDatas);
+    UserDataMembers::Visit(v, u);
 }
 
 struct Writer {

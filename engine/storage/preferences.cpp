@@ -212,6 +212,7 @@ bool Preferences::Save() {
     }
     if (!WriteFileAtomic(path_, doc.dump(2) + "\n")) return false;
     dirty_ = false;
+    ++fileWrites_;
     return true;
 }
 

@@ -55,6 +55,8 @@ public:
     // if the write failed; the old file is then intact and the changes stay to be saved again.
     bool Save();
     bool dirty() const { return dirty_; }
+    // How often Save has written the file, so a test can count the writes of a flow.
+    int fileWrites() const { return fileWrites_; }
     // The file is there but couldn't be read: this run never writes over it.
     bool writeProtected() const { return writeProtected_; }
     // The file's full path; empty for a memory-only store.
@@ -81,6 +83,7 @@ private:
     std::map<std::string, Value> values_;
     bool dirty_ = false;
     bool writeProtected_ = false;
+    int fileWrites_ = 0;
 };
 
 }  // namespace ws

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/audio/audio_utils.h"
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
+#include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -98,14 +99,14 @@ void LevelCompletedUIView::Show(const CompletionRequest& request) {
 
 void LevelCompletedUIView::Open(bool kept, bool claimed) {
     if (!initialized_) Initialize();
-    // Coins already on their way from a previous opening still arrive.
-    if (collecting_) PayUpTo(reward);
+    // Coins already on their way from a previous opening are still handed over.
+    if (collecting_) HandOver(reward);
     productKept = kept;
     claimX3 = claimed;
     reward = BaseReward();
     ++opening_;
-    claimRequested_ = collecting_ = payoutStarted_ = nextSent_ = retried_ = false;
-    paid_ = 0;
+    claimRequested_ = collecting_ = payoutStarted_ = landed_ = nextSent_ = retried_ = false;
+    counted_ = 0;
     gameObject().SetActive(true);
     StopAllSequences(*this);
     Tweens::Kill(*this);
@@ -129,11 +130,8 @@ void LevelCompletedUIView::Open(bool kept, bool claimed) {
 }
 
 void LevelCompletedUIView::Close() {
-    // Closed mid-flight (the level is left), the coins the player was promised still land.
-    if (collecting_ && paid_ < reward) {
-        PayUpTo(reward);
-        UserData::Save();
-    }
+    // Closed mid-flight (the level is left), the coins the player was promised are handed over.
+    if (collecting_ && !landed_) HandOver(reward);
     Tweens::Kill(*this);
     // The running sequences end by themselves as the screen goes inactive.
     gameObject().SetActive(false);
@@ -328,8 +326,8 @@ void LevelCompletedUIView::OnClaimRewarded(int multiplier) {
 
 void LevelCompletedUIView::KeepIt() {
     if (!isOpen() || collecting_ || productKept) return;
-    if (UserData::current && UserData::current->money < 0) {
-        GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
+    if (UserData::current && UserData::current->money() < 0) {
+        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
         return;
     }
     if (CashInfoView* counter = CashInfoView::Current(world())) counter->UpdateCash();
@@ -368,11 +366,17 @@ void LevelCompletedUIView::ScheduleCollectCoins() {
     StartSequence(*this, CollectCoins());
 }
 
-void LevelCompletedUIView::PayUpTo(int coins) {
-    if (coins <= paid_) return;
-    if (UserData::current) UserData::current->AddMoney(coins - paid_);
-    paid_ = coins;
-    if (CashInfoView* counter = CashInfoView::Current(world())) counter->UpdateCash();
+void LevelCompletedUIView::CountOnCounter(int coins) {
+    if (coins <= counted_) return;
+    counted_ = coins;
+    CashInfoView* counter = CashInfoView::Current(world());
+    if (counter && UserData::current) counter->ShowCoins(UserData::current->money() + coins);
+}
+
+void LevelCompletedUIView::HandOver(int coins) {
+    if (nextSent_) return;
+    nextSent_ = true;
+    if (OnNext) OnNext(coins);
 }
 
 Sequence LevelCompletedUIView::CollectCoins() {
@@ -396,22 +400,22 @@ Sequence LevelCompletedUIView::CollectCoins() {
     chiming.SetTarget(*this);
     const int total = reward;
     Tweens::To<int>(
-        world(), [this] { return paid_; }, [this](int coins) { PayUpTo(coins); }, total, countSeconds)
+        world(), [this] { return counted_; }, [this](int coins) { CountOnCounter(coins); }, total,
+        countSeconds)
         .SetTarget(*this);
     co_await WaitSeconds(countSeconds + 0.25f);
 
-    PayUpTo(total);    // every coin, even if the count was cut short
-    UserData::Save();  // earned coins survive a killed process
+    CountOnCounter(total);  // every coin, even if the count was cut short
+    landed_ = true;
     const int opening = opening_;
     LifeToken life = lifeToken();
     Close();
     if (KeepProduct) KeepProduct();
     // Whatever becomes of the interstitial, the level goes on once, when it is over.
-    AdsManager::Instance(world()).ShowInterAds(mode + "_continue", [this, life, opening](InterAdCloseReason) {
-        if (!IsAlive(life) || opening != opening_ || nextSent_) return;
-        nextSent_ = true;
-        if (OnNext) OnNext();
-    });
+    auto goOn = [this, life, opening, total](InterAdCloseReason) {
+        if (IsAlive(life) && opening == opening_) HandOver(total);
+    };
+    AdsManager::Instance(world()).ShowInterAds(mode + "_continue", goOn);
 }
 
 }  // namespace ws

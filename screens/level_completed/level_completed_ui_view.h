@@ -1,11 +1,12 @@
 #pragma once
 // The screen every mode ends a level on. It counts the accuracy up from 0, lights up to three
 // stars over the finished piece, shows the coins won and offers to multiply them on a sweeping
-// multiplier bar for a rewarded ad. Going on flies the coins into the coin counter, pays them into
-// the profile, shows an interstitial and hands back to the mode through OnNext.
+// multiplier bar for a rewarded ad. Going on flies the coins into the coin counter and counts them
+// up there, shows an interstitial and hands the coins back to the mode through OnNext: the screen
+// shows and asks, whoever leaves the level pays.
 //
-// One opening pays out once and calls OnNext once, whatever the player taps or the ad networks
-// report twice; answers meant for an earlier opening are dropped.
+// One opening hands its coins over once, through one OnNext, whatever the player taps or the ad
+// networks report twice; answers meant for an earlier opening are dropped.
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,8 +60,10 @@ public:
     AnimationCurve rewardButtonScaleCurve;
     float rewardButtonScaleTarget = 1.25f;
     float rewardButtonScaleDuration = 1;
+    // Starting over earns nothing.
     std::function<void()> OnRetry;
-    std::function<void()> OnNext;
+    // Going on, with the coins the player collected (the reward, multiplied when claimed).
+    std::function<void(int coins)> OnNext;
     float accuracy = 0;  // 0 to 100
     float rewardMultiplier = 3;
     float accuracyThresholds_1 = 0;
@@ -105,7 +108,9 @@ private:
     void ShowCount(float count);
     void ScheduleCollectCoins();
     void OnClaimRewarded(int multiplier);
-    void PayUpTo(int coins);
+    // The counter shows the profile's coins and `coins` more, as they land.
+    void CountOnCounter(int coins);
+    void HandOver(int coins);
     void ResetBar();
     void PlaceStars();
     void SetBlocker(bool on);
@@ -119,7 +124,8 @@ private:
     bool claimRequested_ = false;  // the short wait between the claim tap and the ad
     bool collecting_ = false;
     bool payoutStarted_ = false;
-    int paid_ = 0;  // coins of this opening already in the profile
+    bool landed_ = false;  // every coin of this opening is on the counter
+    int counted_ = 0;      // coins of this opening the counter shows on top of the profile's
     bool nextSent_ = false;
     bool retried_ = false;
 };

@@ -30,7 +30,7 @@ TEST_F(CashInfoViewTest, CoinKeepsLeftOfTheNumberAndHoldsWhileTheDigitsDo) {
     const float y = view->rectTransformCoin->anchoredPosition.y;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.money);
-        profile().money = s.money;
+        profile().OverrideMoney(s.money);
         view->UpdateCash();
         EXPECT_EQ(view->textCash->text, std::to_string(s.money));
         EXPECT_LT(coinX(), textLeft()) << "the icon sits left of the number";

@@ -23,7 +23,7 @@ TEST_F(MenuButtonsTest, TryItShowsOnlyWhileTheLaserIsOutOfReach) {
     for (auto [money, showing] :
          {std::pair{1999, true}, {2000, false}, {5000, false}, {1999, true}, {0, true}}) {
         SCOPED_TRACE(money);
-        profile().money = money;
+        profile().OverrideMoney(money);
         Frame();
         EXPECT_EQ(tryIt.IsShowing(), showing);
         EXPECT_EQ(tryIt.targetIsActive, showing);

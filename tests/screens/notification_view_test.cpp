@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/game_hooks.h"
+#include "core/notifications.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "screens/notification_view.h"
@@ -22,7 +24,7 @@ struct NotificationViewTest : ScreenFixture {
 };
 
 TEST_F(NotificationViewTest, OneMessagePopsLiftsAndGoes) {
-    GameUtils::ShowNoti("NOT ENOUGH COINS");
+    Notifications::ShowNoti("NOT ENOUGH COINS");
     EXPECT_TRUE(shown());
     EXPECT_EQ(view->textMessage->text, "NOT ENOUGH COINS");
     EXPECT_FLOAT_EQ(view->rectTransform->transform().localScale().x, view->startScale);
@@ -55,13 +57,13 @@ TEST_F(NotificationViewTest, OnlyTheLiveViewReceivesAndReleasesTheMessages) {
     // A second view (another scene's) is a duplicate: it goes, and the live one keeps the messages.
     MakeNotificationView(world, nullptr);
     Frame();
-    GameUtils::ShowNoti("STILL HERE");
+    Notifications::ShowNoti("STILL HERE");
     EXPECT_EQ(view->textMessage->text, "STILL HERE");
 
     world.Destroy(view->gameObject());
     Frame();
     EXPECT_FALSE(GameUtils::notificationSink);
-    GameUtils::ShowNoti("NOBODY LISTENS");  // and nothing breaks
+    Notifications::ShowNoti("NOBODY LISTENS");  // and nothing breaks
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "core/game_utils.h"
 #include "core/profile/option_setting.h"
 #include "core/profile/profile_storage.h"
 #include "core/profile/user_data.h"

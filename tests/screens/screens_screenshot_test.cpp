@@ -67,7 +67,7 @@ TEST_F(ScreenFixture, ScreensScreenshot) {
     LoadingView& loading = MakeLoadingView(world, nullptr);
     MakeTransitionImage(world, nullptr);
 
-    profile().money = 1250;
+    profile().OverrideMoney(1250);
     cash.UpdateCash();
     const std::shared_ptr<const PatternConstructor> shapes[] = {
         Profile("vase", {{0, 0.5f}, {0.4f, 0.9f}, {1.2f, 1.0f}, {2.0f, 0.45f}, {2.6f, 0.35f}, {3, 0.6f}}),

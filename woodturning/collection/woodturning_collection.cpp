@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/catalogue/item_data_collection.h"
-#include "core/game_utils.h"
+#include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/log.h"
 #include "engine/tween/tweens.h"
@@ -204,7 +204,7 @@ bool WoodturningCollection::ExportCurrent() {
     const Image paint = record->paintTexture ? record->paintTexture->image()
                                              : WoodturningSerializer::LoadPaintImage(record->id);
     const bool ok = PieceExport::ExportPiece(*record, paint, exportFolder, exportSize).has_value();
-    GameUtils::ShowNoti(ok ? "SAVED TO EXPORTS" : "COULD NOT SAVE");
+    Notifications::ShowNoti(ok ? "SAVED TO EXPORTS" : "COULD NOT SAVE");
     return ok;
 }
 

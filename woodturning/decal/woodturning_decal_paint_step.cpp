@@ -1,6 +1,6 @@
 #include "woodturning/decal/woodturning_decal_paint_step.h"
 
-#include "core/game_utility.h"
+#include "core/delayed_activation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"

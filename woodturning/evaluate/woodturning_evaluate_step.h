@@ -6,12 +6,12 @@
 #include <functional>
 #include <memory>
 
-#include "core/game_utils.h"
 #include "core/level/step_base.h"
 #include "engine/math/curve.h"
 #include "engine/math/math.h"
 #include "engine/sequence/sequence.h"
 #include "engine/sequence/sequence_runner.h"
+#include "woodturning/evaluate/woodturning_accuracy.h"
 
 namespace ws {
 

@@ -2,7 +2,7 @@
 
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/tag_unlock.h"
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "services/ads_manager.h"
@@ -43,7 +43,7 @@ void UnlockThen(World& world, ButtonUnlockBase& button, const std::string& place
     if (!button.itemData) return;
     LifeToken life = button.gameObject().lifeToken();
     ButtonUnlockBase* b = &button;
-    GameUtils::CommonCheckUnlock(
+    UnlockRules::CommonCheckUnlock(
         world, button.itemData, placement,
         [life, b, unlockedIds, then = std::move(then)] {
             if (life.expired()) return;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/audio/audio_utils.h"
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
+#include "core/game_hooks.h"
+#include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/math/color_hsv.h"
@@ -45,11 +47,10 @@ void ColorPickerView::Close() {
 void ColorPickerView::UnlockWithCash() {
     UserData* profile = UserData::current.get();
     if (!profile) return;
-    if (profile->money < unlockCost) {
-        GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
+    if (!profile->Spend(unlockCost, "a colour of the picker")) {
+        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
         return;
     }
-    profile->money = std::max(0, profile->money - unlockCost);
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();
     UnlockColor();
 }

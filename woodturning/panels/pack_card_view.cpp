@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
+#include "core/game_hooks.h"
+#include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -40,7 +42,7 @@ void PackCardView::UpdateButtons() {
         SetShown(buttonUnlockAds, false);
         return;
     }
-    const bool affordable = UserData::current && UserData::current->money >= Price();
+    const bool affordable = UserData::current && UserData::current->money() >= Price();
     SetShown(buttonUnlockCash, affordable);
     SetShown(buttonUnlockAds, !affordable);
 }
@@ -48,11 +50,10 @@ void PackCardView::UpdateButtons() {
 void PackCardView::UnlockWithCash() {
     UserData* profile = UserData::current.get();
     if (isUnlocked || !profile) return;
-    if (profile->money < Price()) {
-        GameUtils::ShowNoti(GameUtils::kNotEnoughCoins);
+    if (!profile->Spend(Price(), "the pack " + (textName ? textName->text : std::string()))) {
+        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
         return;
     }
-    profile->money = std::max(0, profile->money - Price());
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();
     Unlock();
 }

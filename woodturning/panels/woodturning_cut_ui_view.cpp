@@ -4,7 +4,7 @@
 
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data_collection.h"
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -125,7 +125,7 @@ void WoodturningCutUIView::SelectChiselButton(int idx, bool forceUnlocked) {
         const ItemDataChisel* item = ItemDataCollection::Instance(world()).GetChisel(id);
         if (!item) return;
         LifeToken life = gameObject().lifeToken();
-        GameUtils::CommonCheckUnlock(
+        UnlockRules::CommonCheckUnlock(
             world(), item, AdPlacements::Placement_UnlockChisel,
             [this, life, idx, id] {
                 if (life.expired()) return;

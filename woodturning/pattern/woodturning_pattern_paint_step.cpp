@@ -1,6 +1,6 @@
 #include "woodturning/pattern/woodturning_pattern_paint_step.h"
 
-#include "core/game_utility.h"
+#include "core/delayed_activation.h"
 #include "engine/game_object.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"

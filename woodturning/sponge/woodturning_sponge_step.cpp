@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/game_utility.h"
+#include "core/delayed_activation.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"

@@ -3,7 +3,6 @@
 #include "core/catalogue/button_gradient.h"
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data_collection.h"
-#include "core/game_utils.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/log.h"

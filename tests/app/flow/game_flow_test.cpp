@@ -63,12 +63,12 @@ TEST_F(GameFlowTest, LaserIsBoughtAtTwoThousandCoinsAndOfferedAsATryBelow) {
         prefs->DeleteAll();  // a new player each time
         UserData::Unload();
         UserData::Load(false);
-        profile().money = c.coins;
+        profile().OverrideMoney(c.coins);
         OpenMenu();
         ASSERT_TRUE(TapOn("Button Laser"));
         RunFor(0.5);
         EXPECT_EQ(profile().woodLaserUnlocked, c.unlocked);
-        EXPECT_EQ(profile().money, c.coinsAfter);
+        EXPECT_EQ(profile().money(), c.coinsAfter);
         EXPECT_EQ(Notification(), c.notification);
         EXPECT_EQ(LiveHandlers(), 0) << "buying opens the mode; it doesn't start a level";
         // What was paid is on disk at once, not at the next pause.
@@ -111,7 +111,7 @@ TEST_F(GameFlowTest, TheWorkshopIsDrawnOnceTheStartUpCoverLifts) {
 
 // A mode whose data didn't load is never sold nor started, and a tap on it says why.
 TEST_F(GameFlowTest, AModeWithoutItsDataIsShownUnavailableAndNeverSold) {
-    profile().money = 2500;
+    profile().OverrideMoney(2500);
     OpenMenu();
     flow->FindMode("laser")->levels.levelPrefabs.clear();
     flow->patternCollectionCommon.patternConstructors.clear();
@@ -119,7 +119,7 @@ TEST_F(GameFlowTest, AModeWithoutItsDataIsShownUnavailableAndNeverSold) {
     RunFor(0.1);
     ASSERT_TRUE(TapOn("Button Laser"));
     RunFor(0.5);
-    EXPECT_EQ(profile().money, 2500) << "not sold";
+    EXPECT_EQ(profile().money(), 2500) << "not sold";
     EXPECT_FALSE(profile().woodLaserUnlocked);
     EXPECT_EQ(Notification(), "NO LASER LEVELS LOADED");
     EXPECT_TRUE(flow->FindMode("laser")->card->unavailable());
@@ -188,13 +188,38 @@ TEST_F(GameFlowTest, InterstitialBeforeALevelOnlyFromTheSecondSession) {
         RunFor(0.6);
         EXPECT_EQ(log.CountStartingWith("Interstitial \"start_woodturning\""), session == 1 ? 0 : 1);
         EXPECT_EQ(LiveHandlers(), 1);
-        flow->levelHandler->NextLevel();
+        flow->levelHandler->NextLevel(0);
         RunFor(0.2);
     }
 }
 
+// From the continue tap to the menu, the level pays what its completion screen showed, once, and
+// the profile is written once, with the coins and the cleared level together.
+TEST_F(GameFlowTest, AClearedLevelPaysOnceAndIsSavedOnce) {
+    profile().OverrideMoney(2000);  // buys the laser, whose levels are the quickest to play
+    OpenMenu("laser", 1);
+    int writesAtStart = -1, coinsAtStart = -1;
+    for (int i = 0; i < 3000 && !quitAsked; ++i) {
+        Frame();
+        if (writesAtStart < 0 && flow->liveHandler()) {
+            writesAtStart = prefs->fileWrites();
+            coinsAtStart = profile().money();
+        }
+    }
+    ASSERT_TRUE(quitAsked) << report.dump();
+    ASSERT_GE(writesAtStart, 0);
+    ASSERT_EQ(report["levels"].size(), 1u);
+    const int reward = report["levels"][0]["reward"];
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(profile().money(), coinsAtStart + reward);
+    EXPECT_EQ(prefs->fileWrites(), writesAtStart + 1);
+    const nlohmann::json stored = Preferences(folder.path).GetJson(UserData::kPreferenceKey);
+    EXPECT_EQ(stored["money"], coinsAtStart + reward);
+    EXPECT_EQ(stored["woodLaserLevel"], 2);
+}
+
 TEST_F(GameFlowTest, SecondClearedLevelOpensTheRatingPopupAfterASecond) {
-    profile().money = 2000;  // the laser levels are the quickest to play
+    profile().OverrideMoney(2000);  // the laser levels are the quickest to play
     profile().passCount = 1;  // one level cleared already
     OpenMenu("laser", 1);
     RatePopup* rate = flow->ratePopup;

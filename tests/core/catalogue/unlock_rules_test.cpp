@@ -5,7 +5,8 @@
 
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/item_data.h"
-#include "core/game_utils.h"
+#include "core/catalogue/unlock_rules.h"
+#include "core/game_hooks.h"
 #include "engine/world.h"
 #include "services/ads_manager.h"
 #include "tests/core/profile/profile_fixture.h"
@@ -21,11 +22,11 @@ ItemData Item(UnlockCurrency currency, int amount) {
     return item;
 }
 
-struct UnlockRules : ProfileFixture {
+struct UnlockRulesTest : ProfileFixture {
     World world;
     std::vector<std::string> notes;
 
-    UnlockRules() {
+    UnlockRulesTest() {
         LoadProfile();
         GameUtils::notificationSink = [this](const std::string& m) { notes.push_back(m); };
     }
@@ -41,7 +42,7 @@ struct UnlockRules : ProfileFixture {
     }
 };
 
-TEST_F(UnlockRules, WhetherAnItemIsFreeNow) {
+TEST_F(UnlockRulesTest, WhetherAnItemIsFreeNow) {
     struct Case {
         UnlockCurrency currency;
         int amount, level, day;
@@ -60,12 +61,12 @@ TEST_F(UnlockRules, WhetherAnItemIsFreeNow) {
         SCOPED_TRACE(std::string(ToString(c.currency)) + " " + std::to_string(c.amount));
         profile().dayActive = c.day;
         ItemData item = Item(c.currency, c.amount);
-        EXPECT_EQ(GameUtils::CommonCheckUnlockWithDayOrLevel(&item, c.level), c.free);
+        EXPECT_EQ(UnlockRules::CommonCheckUnlockWithDayOrLevel(&item, c.level), c.free);
     }
-    EXPECT_TRUE(GameUtils::CommonCheckUnlockWithDayOrLevel(nullptr, 0));
+    EXPECT_TRUE(UnlockRules::CommonCheckUnlockWithDayOrLevel(nullptr, 0));
 }
 
-TEST_F(UnlockRules, ATapOnALockedItem) {
+TEST_F(UnlockRulesTest, ATapOnALockedItem) {
     struct Case {
         const char* what;
         UnlockCurrency currency;
@@ -92,16 +93,16 @@ TEST_F(UnlockRules, ATapOnALockedItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         notes.clear();
-        profile().money = c.money;
+        profile().OverrideMoney(c.money);
         profile().dayActive = c.day;
         profile().unlockedLogIds = {"log_pine"};
         ItemData item = Item(c.currency, c.amount);
         if (c.adsOrCashOnly)
-            GameUtils::CommonCheckUnlockWithAdsOrCash(world, &item, "unlock_log", Unlock(item.id));
+            UnlockRules::CommonCheckUnlockWithAdsOrCash(world, &item, "unlock_log", Unlock(item.id));
         else
-            GameUtils::CommonCheckUnlock(world, &item, "unlock_log", Unlock(item.id), c.level);
+            UnlockRules::CommonCheckUnlock(world, &item, "unlock_log", Unlock(item.id), c.level);
         EXPECT_EQ(Has(item.id), c.unlocks);
-        EXPECT_EQ(profile().money, c.moneyAfter);
+        EXPECT_EQ(profile().money(), c.moneyAfter);
         EXPECT_EQ(notes, std::string(c.note).empty() ? std::vector<std::string>{}
                                                      : std::vector<std::string>{c.note});
     }
@@ -110,13 +111,13 @@ TEST_F(UnlockRules, ATapOnALockedItem) {
 
 // A purchase reaches storage at once, the coins and the item in one write, so a process killed
 // right after the tap keeps both or neither.
-TEST_F(UnlockRules, APurchaseIsSavedWithWhatItBought) {
-    profile().money = 300;
+TEST_F(UnlockRulesTest, APurchaseIsSavedWithWhatItBought) {
+    profile().OverrideMoney(300);
     ItemData item = Item(UnlockCurrency::Cash, 120);
-    GameUtils::CommonCheckUnlock(world, &item, "unlock_log", Unlock(item.id), 1);
+    UnlockRules::CommonCheckUnlock(world, &item, "unlock_log", Unlock(item.id), 1);
     Restart();
     LoadProfile();
-    EXPECT_EQ(profile().money, 180);
+    EXPECT_EQ(profile().money(), 180);
     EXPECT_TRUE(Has("log_oak"));
 }
 

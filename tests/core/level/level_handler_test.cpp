@@ -72,7 +72,7 @@ public:
         journal->push_back("handler.Release");
         ReleaseSteps();
     }
-    void NextLevel() { FinishLevel(parts.empty() ? nullptr : parts.back()); }
+    void NextLevel(int coins) override { FinishLevel(parts.empty() ? nullptr : parts.back(), coins); }
 };
 
 struct LevelHandlerTest : ::testing::Test {
@@ -189,15 +189,15 @@ TEST_F(LevelHandlerTest, AfterTheLastStepTicksDoNothing) {
 TEST_F(LevelHandlerTest, DurationIsZeroUntilNextLevelThenRealTimeSinceTheFirstBegin) {
     for (int i = 0; i < 30; ++i) Frame(0.05);
     EXPECT_EQ(level->duration, 0.0f);
-    level->NextLevel();
+    level->NextLevel(0);
     EXPECT_NEAR(level->duration, 1.5f, 1e-4f);
 }
 
 TEST_F(LevelHandlerTest, NextLevelTwiceRaisesOnNextLevelOnce) {
-    level->NextLevel();
+    level->NextLevel(0);
     float firstDuration = level->duration;
     Frame(1.0);
-    level->NextLevel();  // a double tap on the completion screen
+    level->NextLevel(0);  // a double tap on the completion screen
     EXPECT_EQ(nextLevelCount, 1);
     EXPECT_EQ(level->duration, firstDuration);
     int judgeEnds = 0;

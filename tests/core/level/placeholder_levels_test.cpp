@@ -193,9 +193,9 @@ TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
         h.levelProperty = level;
         h.maxReward = 300;
     });
-    h.stepEvaluate->OnNext = [&h] {
-        h.NextLevel();
-        h.NextLevel();  // a repeated callback in the same frame
+    h.stepEvaluate->OnNext = [&h](int coins) {
+        h.NextLevel(coins);
+        h.NextLevel(coins);  // a repeated callback in the same frame
     };
     FinishLaserCut(h);
     PlayToTheEnd();

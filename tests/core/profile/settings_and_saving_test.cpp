@@ -79,9 +79,9 @@ TEST_F(SaveHandlerTest, LoadsTheProfileWhenCreated) {
 
 TEST_F(SaveHandlerTest, KeepsAProfileLoadedBeforeIt) {
     UserData::Load(false);
-    UserData::current->money = 77;
+    UserData::current->OverrideMoney(77);
     SerializeEventHandler& handler = MakeHandler();
-    EXPECT_EQ(handler.userData->money, 77);
+    EXPECT_EQ(handler.userData->money(), 77);
     EXPECT_EQ(UserData::current->sessionCount, 1);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SaveHandlerTest, PauseAndQuitWriteProfileAndSwitches) {
                    Case{"quit", [](World& w) { w.NotifyQuit(); }, true}}) {
         SCOPED_TRACE(c.what);
         SerializeEventHandler& handler = MakeHandler();
-        UserData::current->money = 1234;
+        UserData::current->OverrideMoney(1234);
         OptionSetting::musicEnabled = false;
         c.event(world);
         EXPECT_EQ(handler.saveData, c.saves);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -23,7 +24,7 @@ TEST_F(UserDataTest, FirstStartGivesTheStartingProfile) {
     EXPECT_EQ(u.firstOpenDateData, "12/18/2026 00:00:00");
     EXPECT_EQ(u.dailyBonusTimeData, "12/18/2026 00:00:00") << "the first daily bonus is due at once";
     EXPECT_EQ(u.GetDailyBonusTime(), (DateTime{2026, 12, 18, 0, 0, 0}));
-    EXPECT_EQ(u.money, 150);
+    EXPECT_EQ(u.money(), 150);
     EXPECT_EQ(u.woodturningLevel, 1);
     EXPECT_EQ(u.woodLaserLevel, 1);
     EXPECT_EQ(u.woodCarveLevel, 1);
@@ -94,7 +95,7 @@ TEST_F(UserDataTest, DocumentHasEveryFieldInDeclarationOrder) {
 TEST_F(UserDataTest, SavedProfileSurvivesARestart) {
     {
         UserData& u = LoadProfile();
-        u.money = 4321;
+        u.OverrideMoney(4321);
         u.woodturningLevel = 7;
         u.woodCarveUnlocked = true;
         u.woodturningCommonOfferIndices = {3, 1, 4};
@@ -110,7 +111,7 @@ TEST_F(UserDataTest, SavedProfileSurvivesARestart) {
     UserData& u = LoadProfile();
     EXPECT_EQ(u.sessionCount, 2);
     EXPECT_FALSE(u.IsFirstOpen());
-    EXPECT_EQ(u.money, 4321);
+    EXPECT_EQ(u.money(), 4321);
     EXPECT_EQ(u.woodturningLevel, 7);
     EXPECT_TRUE(u.woodCarveUnlocked);
     EXPECT_EQ(u.woodturningCommonOfferIndices, (std::vector<int>{3, 1, 4}));
@@ -126,7 +127,7 @@ TEST_F(UserDataTest, SavedProfileSurvivesARestart) {
 
 // Each call may come at any moment (a level cleared, coins spent): what it saved is on disk.
 TEST_F(UserDataTest, SaveReachesTheFileAtOnce) {
-    LoadProfile().money = 999;
+    LoadProfile().OverrideMoney(999);
     ASSERT_TRUE(UserData::Save());
     Preferences reopened(folder.path);
     auto doc = nlohmann::json::parse(reopened.GetString("user_data"));
@@ -140,13 +141,13 @@ TEST_F(UserDataTest, SaveBeforeLoadWritesNothing) {
 }
 
 TEST_F(UserDataTest, ForcedReloadReadsTheStoreAgain) {
-    LoadProfile().money = 10;
+    LoadProfile().OverrideMoney(10);
     ASSERT_TRUE(UserData::Save());
-    UserData::current->money = 20;  // not saved
+    UserData::current->OverrideMoney(20);  // not saved
     EXPECT_FALSE(UserData::Load(false));
-    EXPECT_EQ(UserData::current->money, 20);
+    EXPECT_EQ(UserData::current->money(), 20);
     EXPECT_TRUE(UserData::Load(true));
-    EXPECT_EQ(UserData::current->money, 10);
+    EXPECT_EQ(UserData::current->money(), 10);
     EXPECT_EQ(UserData::current->sessionCount, 2) << "each load counts as a start";
 }
 
@@ -164,20 +165,20 @@ TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
              EXPECT_EQ(u.woodCarveLevel, 1);
              EXPECT_EQ(u.woodturningLevel, 9);
              EXPECT_EQ(u.woodLaserLevel, 3);
-             EXPECT_EQ(u.money, 70);
+             EXPECT_EQ(u.money(), 70);
              EXPECT_EQ(u.sessionCount, 5);
          }},
         {"an empty object", "{}", false,
          [](const UserData& u) {
-             EXPECT_EQ(u.money, 150);
+             EXPECT_EQ(u.money(), 150);
              EXPECT_EQ(u.sessionCount, 1);
              EXPECT_EQ(u.currentLogId, "log_pine");
          }},
         {"members of a newer version", R"({"money":80,"pets":["cat"],"settings":{"x":1}})", false,
-         [](const UserData& u) { EXPECT_EQ(u.money, 80); }},
+         [](const UserData& u) { EXPECT_EQ(u.money(), 80); }},
         {"coins as text", R"({"money":"lots","passCount":6})", true,
          [](const UserData& u) {
-             EXPECT_EQ(u.money, 150);
+             EXPECT_EQ(u.money(), 150);
              EXPECT_EQ(u.passCount, 6) << "the rest of the document still counts";
          }},
         {"a fraction of a level", R"({"woodturningLevel":2.5,"rated":true})", true,
@@ -236,14 +237,14 @@ TEST_F(UserDataTest, UnreadableDocumentIsKeptAsideNotOverwritten) {
 
         UserData& u = LoadProfile();
         EXPECT_GT(Log::Count(LogLevel::Error), errors);
-        EXPECT_EQ(u.money, 150) << "the player still gets a working profile";
+        EXPECT_EQ(u.money(), 150) << "the player still gets a working profile";
         EXPECT_EQ(u.sessionCount, 1);
-        u.money = 160;
+        u.OverrideMoney(160);
         ASSERT_TRUE(UserData::Save());
 
         Restart();
         EXPECT_EQ(prefs->GetString(UserData::kBackupKey), document) << "the old text is on disk";
-        EXPECT_EQ(LoadProfile().money, 160) << "the fresh profile was saved over the bad one";
+        EXPECT_EQ(LoadProfile().money(), 160) << "the fresh profile was saved over the bad one";
     }
 }
 
@@ -267,7 +268,7 @@ TEST_F(UserDataTest, AProfileThatIsNoDocumentIsBackedUpBeforeItIsReplaced) {
                                     nlohmann::ordered_json{{UserData::kPreferenceKey, c.stored}}.dump()));
         Restart();
         int errors = Log::Count(LogLevel::Error);
-        EXPECT_EQ(LoadProfile().money, 150);
+        EXPECT_EQ(LoadProfile().money(), 150);
         EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
         ASSERT_TRUE(UserData::Save());
         Restart();
@@ -278,8 +279,8 @@ TEST_F(UserDataTest, AProfileThatIsNoDocumentIsBackedUpBeforeItIsReplaced) {
 TEST_F(UserDataTest, MembersOfANewerVersionAreWrittenBackAsTheyCame) {
     Store(R"({"money": 350, "woodturningLevel": 2, "gems": 7, "pet": {"name": "Rex"}})");
     UserData& u = LoadProfile();
-    EXPECT_EQ(u.money, 350);
-    u.money = 400;
+    EXPECT_EQ(u.money(), 350);
+    u.OverrideMoney(400);
     ASSERT_TRUE(UserData::Save());
     Restart();
     nlohmann::ordered_json doc = prefs->GetJson(UserData::kPreferenceKey);
@@ -295,25 +296,54 @@ TEST_F(UserDataTest, CountersStayInRange) {
     int warnings = Log::Count(LogLevel::Warning);
     UserData& u = LoadProfile();
     EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + 4) << "one line for each value brought back";
-    EXPECT_EQ(u.money, 0);
+    EXPECT_EQ(u.money(), 0);
     EXPECT_EQ(u.woodturningLevel, 1);
     EXPECT_EQ(u.woodLaserLevel, 1);
     EXPECT_EQ(u.startCount, 0);
     EXPECT_EQ(u.passCount, 4);
     EXPECT_EQ(u.sessionCount, 2147483647) << "counting this start stops at the top";
-
-    struct Add {
-        int money, amount, after;
-    };
-    for (Add a : {Add{2147483647, 200, 2147483647}, Add{2147483600, 100, 2147483647}, Add{150, -400, 0},
-                  Add{150, 50, 200}}) {
-        u.money = a.money;
-        u.AddMoney(a.amount);
-        EXPECT_EQ(u.money, a.after) << a.money << " + " << a.amount;
-    }
     int level = 2147483647;
     UserData::CountUp(level);
     EXPECT_EQ(level, 2147483647);
+}
+
+TEST_F(UserDataTest, CoinsMoveThroughEarnAndSpendAlone) {
+    UserData& u = LoadProfile();
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int coins;
+        bool spend;  // else earn
+        int amount;
+        bool done;
+        int after;
+        const char* logged;  // in the last log line
+        bool warns;
+    };
+    const Case cases[] = {
+        {"earned", 150, false, 50, true, 200, "+50 for test, 200 now", false},
+        {"earned at the top", kTop, false, 200, true, kTop, "now", false},
+        {"earned past the top", kTop - 47, false, 100, true, kTop, "now", false},
+        {"a negative payout", 150, false, -400, false, 150, "refused", true},
+        {"spent to the last coin", 150, true, 150, true, 0, "-150 for test, 0 now", false},
+        {"more than the player has", 150, true, 151, false, 150, "costs 151, the player has 150", false},
+        {"a negative price", 150, true, -50, false, 150, "refused", true},
+        {"spent with no coins", 0, true, 1, false, 0, "not bought", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        u.OverrideMoney(c.coins);
+        const int warnings = Log::Count(LogLevel::Warning);
+        EXPECT_EQ(c.spend ? u.Spend(c.amount, "test") : u.Earn(c.amount, "test"), c.done);
+        EXPECT_EQ(u.money(), c.after);
+        EXPECT_NE(Log::Last().find(c.logged), std::string::npos) << Log::Last();
+        EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + (c.warns ? 1 : 0));
+    }
+    // Nothing to move is no refusal: a free item, a level that scored nothing.
+    u.OverrideMoney(150);
+    EXPECT_TRUE(u.Earn(0, "test"));
+    EXPECT_TRUE(u.Spend(0, "test"));
+    EXPECT_EQ(u.money(), 150);
 }
 
 TEST_F(UserDataTest, SecondUnreadableDocumentDoesNotReplaceTheFirstBackup) {

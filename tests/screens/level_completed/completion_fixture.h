@@ -27,12 +27,16 @@ struct CompletionFixture : ScreenFixture {
     CashInfoView& cash = MakeHudCounter(world);
     LevelCompletedUIView& view = MakeLevelCompletedUIView(world, nullptr, 30);
     int nextCalls = 0;
+    int handedOver = 0;  // the coins OnNext carried
     int keepCalls = 0;
     int moneyBefore = 0;
 
     CompletionFixture() {
-        view.OnNext = [this] { ++nextCalls; };
-        moneyBefore = profile().money;
+        view.OnNext = [this](int coins) {
+            ++nextCalls;
+            handedOver += coins;
+        };
+        moneyBefore = profile().money();
         cash.UpdateCash();
     }
 
@@ -49,7 +53,7 @@ struct CompletionFixture : ScreenFixture {
         view.Show(r);
     }
 
-    int earned() { return profile().money - moneyBefore; }
+    int earned() { return profile().money() - moneyBefore; }
     int litStars() const {
         int n = 0;
         for (const GlowStar* s : view.glowStars) n += s->isLightOn;

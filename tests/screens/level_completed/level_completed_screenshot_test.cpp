@@ -29,7 +29,7 @@ TEST_F(LevelCompletedScreenshot, AtEveryScreenShape) {
         world.Get<UIKitSprites>().backdrop();
     // The finished piece, roughly where the lathe shows it.
     UIKit::MakePanel(world, &scene.transform(), "Piece", Vector2(0, 40), Vector2(560, 200), Palette::wood);
-    profile().money = 1250;
+    profile().OverrideMoney(1250);
     cash.UpdateCash();
 
     for (Vector2Int size :

@@ -61,7 +61,7 @@ TEST_F(LevelCompletedTest, TheCountStarsAndRewardFollowTheResult) {
             << "the claim shows the bar's multiple of it";
         EXPECT_TRUE(buttonsShown());
     }
-    EXPECT_EQ(earned(), 0) << "nothing is paid until the player goes on";
+    EXPECT_EQ(handedOver, 0) << "nothing is handed over until the player goes on";
 }
 
 TEST_F(LevelCompletedTest, StarsLightInTurnThenTheOfferAndLaterTheWayOn) {
@@ -83,15 +83,17 @@ TEST_F(LevelCompletedTest, StarsLightInTurnThenTheOfferAndLaterTheWayOn) {
     EXPECT_FLOAT_EQ(view.buttonClaimX3->anchoredPosition.x, 0) << "the one button left sits in the middle";
 }
 
-TEST_F(LevelCompletedTest, GoingOnPaysOnceAndGoesOnOnce) {
+// The screen counts the coins onto the counter and hands them to whoever leaves the level: alone
+// it pays nothing and writes nothing.
+TEST_F(LevelCompletedTest, GoingOnHandsTheCoinsOverOnceAndPaysNothingItself) {
     struct Case {
         float accuracy, multiplier;
         int reward;
     };
     for (Case c : {Case{73.9f, 2, 147}, Case{0, 3, 0}}) {
         SCOPED_TRACE(c.accuracy);
-        moneyBefore = profile().money;
-        nextCalls = keepCalls = 0;
+        nextCalls = handedOver = keepCalls = 0;
+        cash.UpdateCash();  // the profile's coins, as the game's clear leaves the counter
         Finish(c.accuracy, c.multiplier);
         RunUntil([&] { return goNextTakesTaps(); });
         ASSERT_TRUE(TapOn("Go Next"));
@@ -101,33 +103,33 @@ TEST_F(LevelCompletedTest, GoingOnPaysOnceAndGoesOnOnce) {
         view.ClaimX3();
         view.KeepIt();
         RunFor(1.2);
-        EXPECT_EQ(earned(), 0) << "the coins land first";
+        EXPECT_EQ(cash.textCash->text, std::to_string(moneyBefore)) << "the coins land first";
         EXPECT_GT(view.collectParticleCoin->particleSystem->particleCount(), 0) << "even for no coins";
         RunFor(1.2);
-        EXPECT_EQ(earned(), c.reward);
+        EXPECT_EQ(handedOver, c.reward);
         EXPECT_EQ(nextCalls, 1);
         EXPECT_EQ(keepCalls, 1);
         EXPECT_FALSE(view.isOpen());
-        EXPECT_EQ(cash.textCash->text, std::to_string(profile().money));
+        EXPECT_EQ(cash.textCash->text, std::to_string(moneyBefore + c.reward)) << "counted in on the counter";
         RunFor(1);
-        EXPECT_EQ(earned(), c.reward);
+        EXPECT_EQ(handedOver, c.reward);
         EXPECT_EQ(nextCalls, 1);
+        EXPECT_EQ(earned(), 0);
     }
-    const int money = profile().money;
-    UserData::Unload();
-    UserData::Load(false);
-    EXPECT_EQ(profile().money, money) << "paid coins are saved at once";
+    EXPECT_FALSE(prefs->HasKey(UserData::kPreferenceKey)) << "nor saves";
 }
 
-TEST_F(LevelCompletedTest, ClosingMidFlightStillPaysWhatWasPromised) {
+TEST_F(LevelCompletedTest, ClosingMidFlightStillHandsOverWhatWasPromised) {
     Finish(50, 2);
     RunUntil([&] { return buttonsShown(); });
     view.GoNext();
     RunFor(0.5);
     view.Close();  // the level is left while the coins fly
+    EXPECT_EQ(handedOver, 100);
     RunFor(3);
-    EXPECT_EQ(earned(), 100);
-    EXPECT_EQ(nextCalls, 0);
+    EXPECT_EQ(handedOver, 100);
+    EXPECT_EQ(nextCalls, 1);
+    EXPECT_EQ(earned(), 0);
 }
 
 TEST_F(LevelCompletedTest, TheCoinsFanOutThenLandOnTheCounter) {
@@ -232,7 +234,7 @@ TEST_F(LevelCompletedAdsTest, TheClaimWaitsForTheBarToHaveAValue) {
     EXPECT_FALSE(view.rewardMulBar->stop);
 }
 
-TEST_F(LevelCompletedAdsTest, TheClaimPaysWhatTheAdEarned) {
+TEST_F(LevelCompletedAdsTest, TheClaimHandsOverWhatTheAdEarned) {
     struct Case {
         const char* what;
         std::vector<const char*> reports;  // what the network says, one frame apart
@@ -245,8 +247,7 @@ TEST_F(LevelCompletedAdsTest, TheClaimPaysWhatTheAdEarned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        moneyBefore = profile().money;
-        nextCalls = keepCalls = 0;
+        nextCalls = handedOver = keepCalls = 0;
         mediation->shown[static_cast<int>(AdFormat::Rewarded)].reset();
         ads.LoadRewardAd();
         Finish(73.9f, 2);
@@ -278,7 +279,7 @@ TEST_F(LevelCompletedAdsTest, TheClaimPaysWhatTheAdEarned) {
             view.GoNext();
         }
         RunFor(3);
-        EXPECT_EQ(earned(), reward);
+        EXPECT_EQ(handedOver, reward);
         EXPECT_EQ(nextCalls, 1);
         EXPECT_EQ(keepCalls, 1);
     }

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/game_utils.h"
 #include "engine/math/random.h"
 #include "engine/render/image.h"
 #include "engine/ui/raw_image.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "woodturning/evaluate/cut_miss_view.h"
+#include "woodturning/evaluate/woodturning_accuracy.h"
 
 namespace ws {
 namespace {
@@ -24,8 +24,7 @@ TEST_F(CutMissViewTest, ShowsEachKindOfMissInItsOwnColourOnBothHalves) {
     const std::vector<Vector2> target = {{-5, 0}, {-5, -3}, {5, -3}, {5, 0}};
     const std::vector<Vector2> piece = {{-5, 0}, {-5, -4}, {0, -4}, {0, -2}, {5, -2}, {5, 0}};
     Random random(1);
-    const WoodturningAccuracy result =
-        GameUtils::CalculateWoodturningAccuracy(piece, target, nullptr, &random);
+    const WoodturningAccuracy result = CalculateWoodturningAccuracy(piece, target, nullptr, &random);
 
     Canvas& canvas = MakeCanvas();
     CutMissView& view = MakeCutMissView(world, &canvas.transform(), Vector2(0), Vector2(400, 200));

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game_utils.h"
 #include "core/level/pattern_collection.h"
 #include "engine/math/curve.h"
 #include "engine/math/random.h"
+#include "woodturning/evaluate/woodturning_accuracy.h"
 
 namespace ws {
 namespace {
@@ -29,7 +29,7 @@ std::vector<Vector2> Reversed(std::vector<Vector2> points) {
 float Accuracy(const std::vector<Vector2>& piece, const std::vector<Vector2>& target,
                const AnimationCurve* curve = nullptr, uint64_t seed = 1) {
     Random random(seed);
-    return GameUtils::CalculateWoodturningAccuracy(piece, target, curve, &random).accuracy;
+    return CalculateWoodturningAccuracy(piece, target, curve, &random).accuracy;
 }
 
 TEST(WoodturningAccuracyTest, ScoresHowFarThePieceIsFromTheTarget) {
@@ -66,11 +66,11 @@ TEST(WoodturningAccuracyTest, AWorsePieceNeverScoresHigher) {
 TEST(WoodturningAccuracyTest, TellsWoodLeftOnFromWoodCutTooDeep) {
     Random random(1);
     const WoodturningAccuracy thick =
-        GameUtils::CalculateWoodturningAccuracy(Cylinder(4.5f), Cylinder(4), nullptr, &random);
+        CalculateWoodturningAccuracy(Cylinder(4.5f), Cylinder(4), nullptr, &random);
     EXPECT_EQ(thick.leftOn.size(), 1u);
     EXPECT_TRUE(thick.cutTooDeep.empty());
     const WoodturningAccuracy thin =
-        GameUtils::CalculateWoodturningAccuracy(Cylinder(3.5f), Cylinder(4), nullptr, &random);
+        CalculateWoodturningAccuracy(Cylinder(3.5f), Cylinder(4), nullptr, &random);
     EXPECT_TRUE(thin.leftOn.empty());
     ASSERT_EQ(thin.cutTooDeep.size(), 1u);
     // The miss of the thin piece lies between its radius and the target's.
@@ -88,8 +88,8 @@ TEST(WoodturningAccuracyTest, AMissOfTheLimitOrMoreScoresTheRandomFloor) {
     for (float radius : {4 - 1.36f, 4 - 2.0f, 0.5f})
         for (uint64_t seed : {1u, 2u, 3u, 99u}) {
             const float accuracy = Accuracy(Cylinder(radius), Cylinder(4), nullptr, seed);
-            EXPECT_GE(accuracy, GameUtils::kWoodturningFloorMin) << radius << " seed " << seed;
-            EXPECT_LE(accuracy, GameUtils::kWoodturningFloorMax) << radius << " seed " << seed;
+            EXPECT_GE(accuracy, kWoodturningFloorMin) << radius << " seed " << seed;
+            EXPECT_LE(accuracy, kWoodturningFloorMax) << radius << " seed " << seed;
         }
     // The floor comes from the given source: the same seed, the same floor.
     EXPECT_EQ(Accuracy({}, Cylinder(4), nullptr, 7), Accuracy({}, Cylinder(4), nullptr, 7));
@@ -101,7 +101,7 @@ TEST(WoodturningAccuracyTest, TheCurveReshapesTheScoreWithinItsBounds) {
     EXPECT_EQ(Accuracy(Waisted(), Waisted(), &aboveOne), 100);
     EXPECT_EQ(Accuracy(Cylinder(4.3f), Cylinder(4), &aboveOne), 100);
     const AnimationCurve none = AnimationCurve::Constant(0, 1, 0);
-    EXPECT_LE(Accuracy(Waisted(), Waisted(), &none), GameUtils::kWoodturningFloorMax);
+    EXPECT_LE(Accuracy(Waisted(), Waisted(), &none), kWoodturningFloorMax);
     const AnimationCurve identity = AnimationCurve::Linear(0, 0, 1, 1);
     EXPECT_FLOAT_EQ(Accuracy(Cylinder(4.3f), Cylinder(4), &identity), Accuracy(Cylinder(4.3f), Cylinder(4)));
 }

@@ -53,8 +53,8 @@ TEST_F(WoodturningLevelHandlerTest, StepsRunInOrderAndThePieceIsJudgedWhenTheDec
     h.ResetState();
     Frame();
     EXPECT_EQ(h.currentStep(), static_cast<StepBase*>(h.stepEvaluate));
-    h.NextLevel();
-    h.NextLevel();  // a repeated callback
+    h.NextLevel(0);
+    h.NextLevel(0);  // a repeated callback
     Frame();
     EXPECT_EQ(Count("OnNextLevel"), 1);
 }

@@ -69,14 +69,14 @@ TEST_F(ColorPickerViewTest, CoinsBuyThePickedColourIntoBothRowsOnlyWhenThereAreE
     };
     for (Case c : {Case{149, false}, Case{150, true}}) {
         SCOPED_TRACE("coins " + std::to_string(c.money));
-        UserData::current->money = c.money;
+        UserData::current->OverrideMoney(c.money);
         notices.clear();
         ButtonSelectColor* before = spray->selectedButton;
         const size_t sprayButtons = spray->content.buttons.size();
         const size_t patternButtons = pattern->colorRow.buttons.size();
         view->Open();
         view->UnlockWithCash();
-        EXPECT_EQ(UserData::current->money, c.buys ? 0 : c.money);
+        EXPECT_EQ(UserData::current->money(), c.buys ? 0 : c.money);
         EXPECT_EQ(Owned(kPickedId), c.buys ? 1 : 0);
         EXPECT_EQ(view->IsShowing(), !c.buys);
         EXPECT_EQ(spray->content.buttons.size(), sprayButtons + (c.buys ? 1 : 0));
@@ -94,7 +94,7 @@ TEST_F(ColorPickerViewTest, CoinsBuyThePickedColourIntoBothRowsOnlyWhenThereAreE
 }
 
 TEST_F(ColorPickerViewTest, BuyingAColourTwiceKeepsOneEntryAndOneButtonAndChoosesIt) {
-    UserData::current->money = 1000;
+    UserData::current->OverrideMoney(1000);
     view->UnlockWithCash();
     ButtonSelectColor* bought = spray->selectedButton;
     // Something else is chosen, then a colour bought after it, then the first one again.
@@ -110,12 +110,12 @@ TEST_F(ColorPickerViewTest, BuyingAColourTwiceKeepsOneEntryAndOneButtonAndChoose
     EXPECT_EQ(spray->content.buttons.size(), sprayButtons);
     EXPECT_EQ(pattern->colorRow.buttons.size(), patternButtons);
     EXPECT_EQ(spray->selectedButton, bought);
-    EXPECT_EQ(UserData::current->money, 550);
+    EXPECT_EQ(UserData::current->money(), 550);
 }
 
 TEST_F(ColorPickerViewTest, AnAdvertisementBuysTheColourOnlyWhenItPaysOut) {
     StartAds();
-    UserData::current->money = 0;
+    UserData::current->OverrideMoney(0);
     for (bool earned : {false, true}) {
         SCOPED_TRACE(earned ? "earned" : "skipped");
         view->UnlockWithAds();
@@ -124,11 +124,11 @@ TEST_F(ColorPickerViewTest, AnAdvertisementBuysTheColourOnlyWhenItPaysOut) {
         EXPECT_EQ(Owned(kPickedId), earned ? 1 : 0);
         EXPECT_EQ(view->IsShowing(), !earned);
     }
-    EXPECT_EQ(UserData::current->money, 0) << "an advertisement costs no coins";
+    EXPECT_EQ(UserData::current->money(), 0) << "an advertisement costs no coins";
 }
 
 TEST_F(ColorPickerViewTest, TheColourBoughtIsTheOnePickedOnTheField) {
-    UserData::current->money = 150;
+    UserData::current->OverrideMoney(150);
     // Dialled through the field itself: its upper-left corner is plain white.
     ColorPicker& field = *view->colorPicker;
     field.Evaluate(Vector2(-10000, 10000));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/catalogue/item_data_collection.h"
-#include "core/game_utils.h"
+#include "core/game_hooks.h"
 #include "core/profile/user_data.h"
 #include "engine/ui/canvas.h"
 #include "services/ads_manager.h"

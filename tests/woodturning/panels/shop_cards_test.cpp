@@ -83,7 +83,7 @@ struct ShopCardsTest : PanelFixture {
 };
 
 TEST_F(ShopCardsTest, APaletteCardOffersCoinsFirstAndThenWhatThePurseAllowsAfterAPurchase) {
-    UserData::current->money = 1500;
+    UserData::current->OverrideMoney(1500);
     ColorTabview& tab = CreateUIObject(world, "Color Tab", &canvas->transform()).AddComponent<ColorTabview>();
     tab.content = &MakeRect(canvas->transform(), Vector2(0), Vector2(800, 100), "content");
     tab.colorPaintButtonGroup = spray;
@@ -96,16 +96,16 @@ TEST_F(ShopCardsTest, APaletteCardOffersCoinsFirstAndThenWhatThePurseAllowsAfter
     EXPECT_EQ(sea.textName->text, "DEEP SEA") << "card k sells palette k + 1";
     EXPECT_EQ(sea.textCash->text, "1500");
     EXPECT_FLOAT_EQ(tab.content->sizeDelta.y, 2 * 200 + 50);
-    UserData::current->money = 10;
+    UserData::current->OverrideMoney(10);
     sun.SetData(*cache->GetColorPalette(2));
     EXPECT_TRUE(Shown(sun.buttonUnlockCash) && !Shown(sun.buttonUnlockAds)) << "a fresh card offers coins";
 
-    UserData::current->money = 1500;
+    UserData::current->OverrideMoney(1500);
     const size_t sprayButtons = spray->content.buttons.size();
     const size_t patternButtons = pattern->colorRow.buttons.size();
     sea.UnlockWithCash();
     EXPECT_TRUE(sea.isUnlocked);
-    EXPECT_EQ(UserData::current->money, 0);
+    EXPECT_EQ(UserData::current->money(), 0);
     EXPECT_EQ(Count(UserData::current->unlockedColorIds, "palette_sea"), 1);
     EXPECT_EQ(spray->content.buttons.size(), sprayButtons + 2) << "every colour of the palette";
     EXPECT_NE(spray->FindButton("Color palette_sea_1"), nullptr);
@@ -129,7 +129,7 @@ TEST_F(ShopCardsTest, APaletteCardOffersCoinsFirstAndThenWhatThePurseAllowsAfter
 
 TEST_F(ShopCardsTest, ADecalPackIsBoughtOnceItsAdvertisementPaysOutAndStaysBought) {
     StartAds();
-    UserData::current->money = 0;
+    UserData::current->OverrideMoney(0);
     DecalTabView& tab = CreateUIObject(world, "Decal Tab", &canvas->transform()).AddComponent<DecalTabView>();
     DecalPackView& stars = Card<DecalPackView>("stars", 0);
     tab.views = {&stars};

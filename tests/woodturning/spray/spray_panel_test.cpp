@@ -81,7 +81,7 @@ TEST_F(SprayPanelTest, StartChoosesTheSeventhButtonOnlyWhenItIsThereAndFree) {
         catalogue->itemDataColors.clear();
         catalogue->itemDataColorGradients.clear();
         UserData::current = std::make_unique<UserData>();
-        UserData::current->money = 10000;
+        UserData::current->OverrideMoney(10000);
         AddGradient("g0", UnlockCurrency::Ads);
         AddGradient("g1");
         AddGradient("g2");
@@ -91,7 +91,7 @@ TEST_F(SprayPanelTest, StartChoosesTheSeventhButtonOnlyWhenItIsThereAndFree) {
         ASSERT_NE(view.selectedButton, nullptr);
         EXPECT_EQ(view.selectedButton->gameObject().name(), c.expected);
         EXPECT_TRUE(view.selectedButton->IsUnlocked());
-        EXPECT_EQ(UserData::current->money, 10000) << "building the box buys nothing";
+        EXPECT_EQ(UserData::current->money(), 10000) << "building the box buys nothing";
         EXPECT_TRUE(notices.empty());
         world.Destroy(view.gameObject());
         Frame();
@@ -108,7 +108,7 @@ TEST_F(SprayPanelTest, ACashGradientIsPaidForKeptAndStillOwnedByTheNextBox) {
     };
     for (Case c : {Case{299, false}, Case{300, true}}) {
         SCOPED_TRACE("coins " + std::to_string(c.money));
-        UserData::current->money = c.money;
+        UserData::current->OverrideMoney(c.money);
         notices.clear();
         WoodturningSprayUIView& view = Build();
         ButtonSelectColor* before = view.selectedButton;
@@ -118,7 +118,7 @@ TEST_F(SprayPanelTest, ACashGradientIsPaidForKeptAndStillOwnedByTheNextBox) {
         view.SelectColorButtonWithInterAds(cash);
         EXPECT_EQ(cash->IsUnlocked(), c.unlocks);
         EXPECT_EQ(view.selectedButton, c.unlocks ? cash : before) << "a locked tap keeps the paint";
-        EXPECT_EQ(UserData::current->money, c.unlocks ? 0 : c.money);
+        EXPECT_EQ(UserData::current->money(), c.unlocks ? 0 : c.money);
         if (!c.unlocks) {
             EXPECT_EQ(notices, std::vector<std::string>{"NOT ENOUGH COINS"});
         }

@@ -1,4 +1,4 @@
-#include "core/game_utility.h"
+#include "core/delayed_activation.h"
 
 #include "engine/game_object.h"
 #include "engine/sequence/sequence.h"
