@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/context.h"
 
 namespace ws {
 
@@ -29,22 +30,29 @@ struct WoodturningAccuracy {
     bool clipFailed = false;
 };
 
+// The hooks below, one set per context.
+struct GameHooks {
+    MasterAudio* masterAudio = nullptr;
+    std::function<void(const std::string&)> notificationSink;
+    std::function<void()> cashInfoUpdater;
+};
+
 class GameUtils {
 public:
     // Set at start-up by the game flow.
-    static inline MasterAudio* masterAudio = nullptr;
+    static constexpr ContextValue<GameHooks, &GameHooks::masterAudio> masterAudio{};
 
     // Shows `message` on the notification view when one exists; otherwise nothing. The view
     // registers itself as the sink while it lives, so game code needs no screen headers.
     static void ShowNoti(const std::string& message);
-    static inline std::function<void(const std::string&)> notificationSink;
+    static constexpr ContextValue<GameHooks, &GameHooks::notificationSink> notificationSink{};
 
     static void SetMusicEnabled(bool on);
     static void SetSoundEnabled(bool on);
 
     // Refreshes the coin counter on screen. The counter sits above core, so whoever owns it sets
     // this while it lives; unset, a purchase just doesn't redraw it.
-    static inline std::function<void()> cashInfoUpdater;
+    static constexpr ContextValue<GameHooks, &GameHooks::cashInfoUpdater> cashInfoUpdater{};
 
     // --- item unlocks
     static constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/math/math.h"
+#include "engine/context.h"
 
 namespace ws {
 
@@ -42,7 +43,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline CashInfoView* current = nullptr;
+    struct Slot {
+        CashInfoView* current = nullptr;
+    };
+    static constexpr ContextValue<Slot, &Slot::current> current{};
 };
 
 // A coin pill whose right edge sits `rightEdge` units from the parent's centre.

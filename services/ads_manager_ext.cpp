@@ -19,10 +19,10 @@ void AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(AdsManager& adsMana
             reason == InterAdCloseReason::ShowFailed || reason == InterAdCloseReason::ShowSucceeded;
         bool wanted =
             wasShown
-                ? showCollapsibleOnClose && level >= RemoteConfigManager::levelShowCollapsibleOnInterClosed
-                : showCollapsibleOnFail && level >= RemoteConfigManager::levelShowCollapsibleOnInterFailed;
+                ? showCollapsibleOnClose && level >= RemoteConfigManager::Values().levelShowCollapsibleOnInterClosed
+                : showCollapsibleOnFail && level >= RemoteConfigManager::Values().levelShowCollapsibleOnInterFailed;
         if (!wanted) return;
-        if (RemoteConfigManager::useNativeAdViewEngage && adsManager.openNativeAdViewEngage &&
+        if (RemoteConfigManager::Values().useNativeAdViewEngage && adsManager.openNativeAdViewEngage &&
             adsManager.openNativeAdViewEngage())
             return;
         adsManager.ShowCollapsibleBanner(placement, kBannerDelaySeconds);
