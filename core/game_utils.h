@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/math.h"
 #include "engine/context.h"
+#include "engine/math/math.h"
 
 namespace ws {
 

@@ -15,10 +15,9 @@ Context::~Context() {
     // Latest first, so a slot made from another's constructor is gone before the one it used. A slot
     // made while the others go is handled the same way.
     while (!made_.empty()) {
-        Slot& slot = slots_[made_.back()];
+        const Slot slot = std::exchange(slots_[made_.back()], Slot{});
         made_.pop_back();
-        void* object = std::exchange(slot.object, nullptr);
-        slot.destroy(object);
+        slot.destroy(slot.object);
     }
     current_ = previous_;
 }

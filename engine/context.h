@@ -34,13 +34,12 @@ public:
     template <class T>
     T& Get() {
         const std::size_t index = SlotIndex<T>();
+        if (index < slots_.size() && slots_[index].object) return *static_cast<T*>(slots_[index].object);
+        T* made = new T();  // may make other slots, and grow the table, on its way
         if (index >= slots_.size()) slots_.resize(index + 1);
-        Slot& slot = slots_[index];
-        if (!slot.object) {
-            slot = {new T(), [](void* p) { delete static_cast<T*>(p); }};
-            made_.push_back(index);
-        }
-        return *static_cast<T*>(slot.object);
+        slots_[index] = {made, [](void* p) { delete static_cast<T*>(p); }};
+        made_.push_back(index);
+        return *made;
     }
 
     // True the first time this context is asked about Tag, false ever after: a warning given once
@@ -111,15 +110,9 @@ public:
             return &ref();
     }
     // A callable field (a hook) is tested and called as itself.
-    explicit operator bool() const
-        requires std::is_class_v<Type>
-    {
-        return static_cast<bool>(ref());
-    }
+    explicit operator bool() const requires std::is_class_v<Type> { return static_cast<bool>(ref()); }
     template <class... A>
-    decltype(auto) operator()(A&&... args) const
-        requires std::is_invocable_v<Type&, A...>
-    {
+    decltype(auto) operator()(A&&... args) const requires std::is_invocable_v<Type&, A...> {
         return ref()(std::forward<A>(args)...);
     }
 };

@@ -2,8 +2,8 @@
 // Keeps a screen's top row clear of the notch: when created, its target moves down (or grows) by
 // the share of the screen above the safe area.
 #include "engine/component.h"
-#include "engine/math/math.h"
 #include "engine/context.h"
+#include "engine/math/math.h"
 
 namespace ws {
 

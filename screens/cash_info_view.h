@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/math/math.h"
 #include "engine/context.h"
+#include "engine/math/math.h"
 
 namespace ws {
 

@@ -17,12 +17,11 @@ void AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(AdsManager& adsMana
         int level = adsManager.woodturningLevel ? adsManager.woodturningLevel() : 0;
         bool wasShown =
             reason == InterAdCloseReason::ShowFailed || reason == InterAdCloseReason::ShowSucceeded;
-        bool wanted =
-            wasShown
-                ? showCollapsibleOnClose && level >= RemoteConfigManager::Values().levelShowCollapsibleOnInterClosed
-                : showCollapsibleOnFail && level >= RemoteConfigManager::Values().levelShowCollapsibleOnInterFailed;
+        const RemoteValues& remote = RemoteConfigManager::Values();
+        bool wanted = wasShown ? showCollapsibleOnClose && level >= remote.levelShowCollapsibleOnInterClosed
+                               : showCollapsibleOnFail && level >= remote.levelShowCollapsibleOnInterFailed;
         if (!wanted) return;
-        if (RemoteConfigManager::Values().useNativeAdViewEngage && adsManager.openNativeAdViewEngage &&
+        if (remote.useNativeAdViewEngage && adsManager.openNativeAdViewEngage &&
             adsManager.openNativeAdViewEngage())
             return;
         adsManager.ShowCollapsibleBanner(placement, kBannerDelaySeconds);

@@ -51,9 +51,9 @@ void RemoteConfigManager::InitializeWithin(float realSeconds) {
 
 void RemoteConfigManager::AddVariables() {
     RemoteValues& r = Values();
-    for (StringVariable* v : {&r.admobAdaptiveBannerIdChain, &r.admobCollapsibleBannerIdChain,
-                              &r.admobSemiAdaptiveBannerIdChain, &r.admobAppOpenIdChain,
-                              &r.admobInterIdChain, &r.admobRewardIdChain})
+    for (StringVariable* v :
+         {&r.admobAdaptiveBannerIdChain, &r.admobCollapsibleBannerIdChain, &r.admobSemiAdaptiveBannerIdChain,
+          &r.admobAppOpenIdChain, &r.admobInterIdChain, &r.admobRewardIdChain})
         v->forceRemote = true;
     variables = AllVariables();
 }

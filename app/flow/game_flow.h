@@ -17,8 +17,8 @@
 #include "core/level/offer_data.h"
 #include "core/level/pattern_collection.h"
 #include "engine/component.h"
-#include "engine/world.h"
 #include "engine/context.h"
+#include "engine/world.h"
 
 namespace ws {
 

@@ -2,8 +2,8 @@
 // The player's three switches (music, sound effects, vibration), kept apart from the profile as
 // integer preferences ("music", "sound", "vibrate"; 1 is on, anything else off), and the lengths
 // and spacing of the tool buzzes.
-#include "engine/storage/preferences.h"
 #include "engine/context.h"
+#include "engine/storage/preferences.h"
 
 namespace ws {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The one touch front of every tool: the tools read touches through here, and a screen that must
 // not be drawn on (a popup, a finished step) switches it off.
-#include "engine/input.h"
 #include "engine/context.h"
+#include "engine/input.h"
 
 namespace ws {
 

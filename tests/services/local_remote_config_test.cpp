@@ -140,8 +140,8 @@ TEST_F(LocalRemoteConfigTest, AWholeNumberPast32BitsIsCutAndSaidSo) {
             Case{R"({"sessionShowInterOnStartLevel": 5})", 5, ""},
         }) {
         SCOPED_TRACE(c.file);
-        std::vector<std::string> cuts =
-            FetchAndCollectCuts(c.file, [&] { EXPECT_EQ(R::Values().sessionShowInterOnStartLevel.Value, c.cut); });
+        std::vector<std::string> cuts = FetchAndCollectCuts(
+            c.file, [&] { EXPECT_EQ(R::Values().sessionShowInterOnStartLevel.Value, c.cut); });
         EXPECT_EQ(cuts, std::string(c.warning).empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{c.warning});
     }

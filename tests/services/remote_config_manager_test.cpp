@@ -156,7 +156,8 @@ RunSeen PlayRun(const std::string& folder, const GameRun& run) {
         world.Tick();
     }
     EXPECT_TRUE(fetched.has_value()) << "OnFetchCompleted never came";
-    return {fetched.value_or(false), R::Values().interstitialAd_Interval, R::Values().admobInterIdChain, R::Values().showRateLevelData};
+    return {fetched.value_or(false), R::Values().interstitialAd_Interval, R::Values().admobInterIdChain,
+            R::Values().showRateLevelData};
 }
 
 TEST_F(RemoteConfigTest, WhatOneRunFetchesTheNextRunFindsOffline) {

@@ -18,12 +18,12 @@
 #include <polyclipping/clipper.hpp>
 
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics_types2d.h"
 #include "geometry/polygon/float_range.h"
 #include "woodturning/chisel/chisel_clip_polygon.h"
 #include "woodturning/profile/wood_profile.h"
-#include "engine/context.h"
 
 namespace ws {
 

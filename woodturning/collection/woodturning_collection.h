@@ -13,10 +13,10 @@
 
 #include "core/level/pattern_collection.h"
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/event.h"
 #include "engine/math/math.h"
 #include "woodturning/collection/piece_export.h"
-#include "engine/context.h"
 
 namespace ws {
 

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/math/curve.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/tween/tween.h"
 #include "woodturning/painting/brush_color.h"
-#include "engine/context.h"
 
 namespace ws {
 
