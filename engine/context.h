@@ -9,7 +9,8 @@
 // as the context. The engine never names an upper layer's struct; a lookup is a vector index.
 //
 // A context made while another is live stands in for it until it goes (a test that wants a fresh
-// run inside a case). Using the context when none is live is a wiring fault.
+// run inside a case). Using the context when none is live is a wiring fault. It belongs to the
+// game's thread: the helpers that draw image rows side by side touch none of it.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
