@@ -28,8 +28,6 @@ public:
 
     // The live context.
     static Context& Current();
-    // Whether one is live (code that may run after the app let go of it, such as a shutdown log).
-    static bool IsLive() { return current_ != nullptr; }
 
     // This context's T, made on first use.
     template <class T>
