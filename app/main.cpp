@@ -11,6 +11,7 @@
 #include "core/profile/user_data.h"
 #include "core/time/wall_clock.h"
 #include "engine/app/app.h"
+#include "engine/context.h"
 #include "engine/device/safe_area.h"
 #include "engine/log.h"
 #include "engine/math/random.h"
@@ -22,6 +23,8 @@
 using namespace ws;
 
 int main(int argc, char** argv) {
+    // Everything the game keeps for the run lives here: made first, gone last.
+    Context context;
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     GameOptions& o = *parsed.options;

@@ -1,5 +1,7 @@
 #pragma once
 // The popups every screen may need to reach, filled by the game flow at start-up.
+#include "engine/context.h"
+
 namespace ws {
 
 class SettingView;
@@ -10,14 +12,25 @@ class RewardChestPopup;
 class ButtonVibration;
 class CashInfoView;
 
+// The slots themselves, one set per context.
+struct PopupSlots {
+    SettingView* settingPopup = nullptr;
+    RatePopup* ratePopup = nullptr;
+    LoadingView* loadingView = nullptr;
+    DailyBonusView* dailyBonusView = nullptr;
+    RewardChestPopup* rewardChestView = nullptr;
+    ButtonVibration* vibrationButton = nullptr;
+    CashInfoView* cashInfoView = nullptr;
+};
+
 struct SharedPopupManager {
-    static inline SettingView* settingPopup = nullptr;
-    static inline RatePopup* ratePopup = nullptr;
-    static inline LoadingView* loadingView = nullptr;
-    static inline DailyBonusView* dailyBonusView = nullptr;
-    static inline RewardChestPopup* rewardChestView = nullptr;
-    static inline ButtonVibration* vibrationButton = nullptr;
-    static inline CashInfoView* cashInfoView = nullptr;
+    static constexpr ContextValue<PopupSlots, &PopupSlots::settingPopup> settingPopup{};
+    static constexpr ContextValue<PopupSlots, &PopupSlots::ratePopup> ratePopup{};
+    static constexpr ContextValue<PopupSlots, &PopupSlots::loadingView> loadingView{};
+    static constexpr ContextValue<PopupSlots, &PopupSlots::dailyBonusView> dailyBonusView{};
+    static constexpr ContextValue<PopupSlots, &PopupSlots::rewardChestView> rewardChestView{};
+    static constexpr ContextValue<PopupSlots, &PopupSlots::vibrationButton> vibrationButton{};
+    static constexpr ContextValue<PopupSlots, &PopupSlots::cashInfoView> cashInfoView{};
 };
 
 }  // namespace ws

@@ -9,11 +9,12 @@
 namespace ws {
 
 float AvoidSafeArea::GetUnsafeAreaRatio(Vector2 screen) {
-    if (unsafeAreaRatio < 0 && screen.y > 0) {
+    float& ratio = unsafeAreaRatio.ref();
+    if (ratio < 0 && screen.y > 0) {
         Rect safe = SafeArea::For(screen);
-        unsafeAreaRatio = 1 - (safe.height + safe.y) / screen.y;
+        ratio = 1 - (safe.height + safe.y) / screen.y;
     }
-    return unsafeAreaRatio < 0 ? 0 : unsafeAreaRatio;
+    return ratio < 0 ? 0 : ratio;
 }
 
 void AvoidSafeArea::Start() {

@@ -2,6 +2,7 @@
 // Keeps a screen's top row clear of the notch: when created, its target moves down (or grows) by
 // the share of the screen above the safe area.
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/math/math.h"
 
 namespace ws {
@@ -21,14 +22,16 @@ public:
 
     // The share of the screen's height above the safe area, worked out once and kept.
     static float GetUnsafeAreaRatio(Vector2 screen);
-    static void ResetForTests() { unsafeAreaRatio = -1; }
 
 protected:
     // At Start rather than Awake, so the fields a builder sets after AddComponent count.
     void Start() override;
 
 private:
-    static inline float unsafeAreaRatio = -1;
+    struct Slot {
+        float unsafeAreaRatio = -1;
+    };
+    static constexpr ContextValue<Slot, &Slot::unsafeAreaRatio> unsafeAreaRatio{};
 };
 
 }  // namespace ws

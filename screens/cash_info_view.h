@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/math/math.h"
 
 namespace ws {
@@ -44,7 +45,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline CashInfoView* current = nullptr;
+    struct Slot {
+        CashInfoView* current = nullptr;
+    };
+    static constexpr ContextValue<Slot, &Slot::current> current{};
 };
 
 // A coin pill whose right edge sits `rightEdge` units from the parent's centre.

@@ -26,7 +26,7 @@ void NotificationView::OnInstanceAwake() {
 }
 
 void NotificationView::OnInstanceDestroy() {
-    const auto* sink = GameUtils::notificationSink.target<NotificationSink>();
+    const auto* sink = GameUtils::notificationSink.ref().target<NotificationSink>();
     if (sink && sink->view == this) GameUtils::notificationSink = nullptr;
 }
 

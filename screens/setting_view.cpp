@@ -56,7 +56,7 @@ void SettingView::Hide() {
     if (!IsShowing() || closing_) return;
     AdsManager& ads = AdsManager::Instance(world());
     const int level = UserData::current ? UserData::current->woodturningLevel : 1;
-    if (level < RemoteConfigManager::levelShowInterOnClosePopup.Value) {
+    if (level < RemoteConfigManager::Values().levelShowInterOnClosePopup.Value) {
         HideNow();
         ads.ShowCollapsibleBanner(AdPlacements::Placement_CloseSettings, kBannerDelay);
         return;

@@ -67,7 +67,7 @@ void WoodturningOfferView::Hide() {
     if (!IsShowing() || closing_) return;
     AdsManager& ads = AdsManager::Instance(world());
     const int level = UserData::current ? UserData::current->woodturningLevel : 1;
-    if (level < RemoteConfigManager::levelShowInterOnClosePopup.Value) {
+    if (level < RemoteConfigManager::Values().levelShowInterOnClosePopup.Value) {
         HideNow();
         if (banner) ads.ShowCollapsibleBanner(AdPlacements::Placement_CloseOffer, kBannerDelay);
     } else if (banner) {

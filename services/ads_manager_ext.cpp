@@ -18,12 +18,11 @@ void AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(AdsManager& adsMana
         int level = hooks.woodturningLevel ? hooks.woodturningLevel() : 0;
         bool wasShown =
             reason == InterAdCloseReason::ShowFailed || reason == InterAdCloseReason::ShowSucceeded;
-        bool wanted =
-            wasShown
-                ? showCollapsibleOnClose && level >= RemoteConfigManager::levelShowCollapsibleOnInterClosed
-                : showCollapsibleOnFail && level >= RemoteConfigManager::levelShowCollapsibleOnInterFailed;
+        const RemoteValues& remote = RemoteConfigManager::Values();
+        bool wanted = wasShown ? showCollapsibleOnClose && level >= remote.levelShowCollapsibleOnInterClosed
+                               : showCollapsibleOnFail && level >= remote.levelShowCollapsibleOnInterFailed;
         if (!wanted) return;
-        if (RemoteConfigManager::useNativeAdViewEngage && hooks.openNativeAdViewEngage &&
+        if (remote.useNativeAdViewEngage && hooks.openNativeAdViewEngage &&
             hooks.openNativeAdViewEngage())
             return;
         adsManager.ShowCollapsibleBanner(placement, kBannerDelaySeconds);

@@ -10,48 +10,6 @@
 
 namespace ws {
 
-const std::vector<Variable*>& RemoteConfigManager::AllVariables() {
-    using R = RemoteConfigManager;
-    static const std::vector<Variable*> all = {
-        &R::reloadAdaptiveOnCloseAd,
-        &R::showCollapsibleBannerOnAppOpenClosed,
-        &R::useNativeSubBanner,
-        &R::useNativeAdViewEngage,
-        &R::nativeAdViewEngageMinLoadToShow,
-        &R::admobAdaptiveBannerIdChain,
-        &R::admobCollapsibleBannerIdChain,
-        &R::admobSemiAdaptiveBannerIdChain,
-        &R::admobAppOpenIdChain,
-        &R::admobInterIdChain,
-        &R::admobRewardIdChain,
-        &R::admobChainReloadDelayed,
-        &R::interstitialAd_Interval,
-        &R::interstitialAdRewarded_Interval,
-        &R::collapsibleBannerAd_Interval,
-        &R::collapsibleBannerShowDelayTime,
-        &R::sessionShowInterOnStartLevel,
-        &R::levelShowInterOnSelectTool,
-        &R::levelShowCollapsibleOnSelectTool,
-        &R::levelShowInterOnClosePopup,
-        &R::levelShowCollapsibleOnInterClosed,
-        &R::levelShowCollapsibleOnInterFailed,
-        &R::levelShowCollapsibleOnChangeStage,
-        &R::admobNativeAdConfigs,
-        &R::minLevelShowAd,
-        &R::minLevelTurningShowAd,
-        &R::minLevelSpongeShowAd,
-        &R::minLevelColorShowAd,
-        &R::minLevelPatternShowAd,
-        &R::minLevelDecalResetShowAd,
-        &R::minLevelTurningResetShowAd,
-        &R::minLevelSpongeResetShowAd,
-        &R::minLevelColorResetShowAd,
-        &R::minLevelPatternResetShowAd,
-        &R::showRateLevelData,
-    };
-    return all;
-}
-
 void RemoteConfigManager::ResetToDefaults() {
     for (Variable* v : AllVariables()) v->ResetToDefault();
 }
@@ -92,9 +50,10 @@ void RemoteConfigManager::InitializeWithin(float realSeconds) {
 }
 
 void RemoteConfigManager::AddVariables() {
+    RemoteValues& r = Values();
     for (StringVariable* v :
-         {&admobAdaptiveBannerIdChain, &admobCollapsibleBannerIdChain, &admobSemiAdaptiveBannerIdChain,
-          &admobAppOpenIdChain, &admobInterIdChain, &admobRewardIdChain})
+         {&r.admobAdaptiveBannerIdChain, &r.admobCollapsibleBannerIdChain, &r.admobSemiAdaptiveBannerIdChain,
+          &r.admobAppOpenIdChain, &r.admobInterIdChain, &r.admobRewardIdChain})
         v->forceRemote = true;
     variables = AllVariables();
 }

@@ -2,7 +2,7 @@
 // The game's tuning variables (mostly advertising pace and placement, plus the levels at which the
 // rating popup is offered). Each has a built-in default; the last value received is kept in the
 // preferences under its key and used from the next start on, before (or instead of) a fresh fetch.
-// Game code reads them anywhere as static members: RemoteConfigManager::minLevelTurningShowAd.Value.
+// Game code reads them anywhere: RemoteConfigManager::Values().minLevelTurningShowAd.Value.
 //
 // Values are usable from the moment Initialize() returns (cached or default) and change once, when a
 // successful fetch has been activated. OnFetchCompleted is called once per fetch, true when fresh
@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/context.h"
 #include "services/remote_config_backend.h"
 #include "services/remote_variable.h"
 #include "services/singleton.h"
@@ -22,52 +23,96 @@ namespace ws {
 
 class Preferences;
 
+// The values of the game's tuning variables, one set per context: a new run starts from the
+// built-in defaults.
+struct RemoteValues {
+    // In registration (and logging) order.
+    BoolVariable reloadAdaptiveOnCloseAd{"reloadAdaptiveOnCloseAd", true};
+    BoolVariable showCollapsibleBannerOnAppOpenClosed{"showCollapsibleBannerOnAppOpenClosed", true};
+    BoolVariable useNativeSubBanner{"useNativeSubBanner", false};
+    BoolVariable useNativeAdViewEngage{"useNativeAdViewEngage", false};
+    IntVariable nativeAdViewEngageMinLoadToShow{"nativeAdViewEngageMinLoadToShow", 1};
+    // Id chains are for the current run only (never cached).
+    StringVariable admobAdaptiveBannerIdChain{"admobAdaptiveBannerIdChain", ""};
+    StringVariable admobCollapsibleBannerIdChain{"admobCollapsibleBannerIdChain", ""};
+    StringVariable admobSemiAdaptiveBannerIdChain{"admobSemiAdaptiveBannerIdChain", ""};
+    StringVariable admobAppOpenIdChain{"admobAppOpenIdChain", ""};
+    StringVariable admobInterIdChain{"admobInterIdChain", ""};
+    StringVariable admobRewardIdChain{"admobRewardIdChain", ""};
+    FloatVariable admobChainReloadDelayed{"admobChainReloadDelayed", 1};
+    FloatVariable interstitialAd_Interval{"interstitialAd_Interval", 25};
+    FloatVariable interstitialAdRewarded_Interval{"interstitialAdRewarded_Interval", 20};
+    FloatVariable collapsibleBannerAd_Interval{"collapsibleBannerAd_Interval", 15};
+    FloatVariable collapsibleBannerShowDelayTime{"collapsibleBannerShowDelayTime", 0.2f};
+    IntVariable sessionShowInterOnStartLevel{"sessionShowInterOnStartLevel", 2};
+    IntVariable levelShowInterOnSelectTool{"levelShowInterOnSelectTool", 2};
+    IntVariable levelShowCollapsibleOnSelectTool{"levelShowCollapsibleOnSelectTool", 2};
+    IntVariable levelShowInterOnClosePopup{"levelShowInterOnClosePopup", 1};
+    IntVariable levelShowCollapsibleOnInterClosed{"levelShowCollapsibleOnInterClosed", 1};
+    IntVariable levelShowCollapsibleOnInterFailed{"levelShowCollapsibleOnInterFailed", 1};
+    IntVariable levelShowCollapsibleOnChangeStage{"levelShowCollapsibleOnChangeStage", 1};
+    StringVariable admobNativeAdConfigs{"admobNativeAdConfigs", ""};
+    IntVariable minLevelShowAd{"minLevelShowAd", 1};
+    IntVariable minLevelTurningShowAd{"minLevelTurningShowAd", 2};
+    IntVariable minLevelSpongeShowAd{"minLevelSpongeShowAd", 1};
+    IntVariable minLevelColorShowAd{"minLevelColorShowAd", 2};
+    IntVariable minLevelPatternShowAd{"minLevelPatternShowAd", 2};
+    IntVariable minLevelDecalResetShowAd{"minLevelDecalResetShowAd", 1};
+    IntVariable minLevelTurningResetShowAd{"minLevelTurningResetShowAd", 2};
+    IntVariable minLevelSpongeResetShowAd{"minLevelSpongeResetShowAd", 2};
+    IntVariable minLevelColorResetShowAd{"minLevelColorResetShowAd", 2};
+    IntVariable minLevelPatternResetShowAd{"minLevelPatternResetShowAd", 2};
+    StringVariable showRateLevelData{"showRateLevelData", "2|5|9|15|25"};
+
+    // All 35, in registration order.
+    const std::vector<Variable*> all{
+        &reloadAdaptiveOnCloseAd,
+        &showCollapsibleBannerOnAppOpenClosed,
+        &useNativeSubBanner,
+        &useNativeAdViewEngage,
+        &nativeAdViewEngageMinLoadToShow,
+        &admobAdaptiveBannerIdChain,
+        &admobCollapsibleBannerIdChain,
+        &admobSemiAdaptiveBannerIdChain,
+        &admobAppOpenIdChain,
+        &admobInterIdChain,
+        &admobRewardIdChain,
+        &admobChainReloadDelayed,
+        &interstitialAd_Interval,
+        &interstitialAdRewarded_Interval,
+        &collapsibleBannerAd_Interval,
+        &collapsibleBannerShowDelayTime,
+        &sessionShowInterOnStartLevel,
+        &levelShowInterOnSelectTool,
+        &levelShowCollapsibleOnSelectTool,
+        &levelShowInterOnClosePopup,
+        &levelShowCollapsibleOnInterClosed,
+        &levelShowCollapsibleOnInterFailed,
+        &levelShowCollapsibleOnChangeStage,
+        &admobNativeAdConfigs,
+        &minLevelShowAd,
+        &minLevelTurningShowAd,
+        &minLevelSpongeShowAd,
+        &minLevelColorShowAd,
+        &minLevelPatternShowAd,
+        &minLevelDecalResetShowAd,
+        &minLevelTurningResetShowAd,
+        &minLevelSpongeResetShowAd,
+        &minLevelColorResetShowAd,
+        &minLevelPatternResetShowAd,
+        &showRateLevelData,
+    };
+};
+
 class RemoteConfigManager : public SGTMB<RemoteConfigManager> {
 public:
     // How long the game waits for the analytics service before starting with cached values.
     static constexpr float kAnalyticsWaitSeconds = 5;
 
-    // In registration (and logging) order.
-    static inline BoolVariable reloadAdaptiveOnCloseAd{"reloadAdaptiveOnCloseAd", true};
-    static inline BoolVariable showCollapsibleBannerOnAppOpenClosed{"showCollapsibleBannerOnAppOpenClosed",
-                                                                    true};
-    static inline BoolVariable useNativeSubBanner{"useNativeSubBanner", false};
-    static inline BoolVariable useNativeAdViewEngage{"useNativeAdViewEngage", false};
-    static inline IntVariable nativeAdViewEngageMinLoadToShow{"nativeAdViewEngageMinLoadToShow", 1};
-    // Id chains are for the current run only (never cached).
-    static inline StringVariable admobAdaptiveBannerIdChain{"admobAdaptiveBannerIdChain", ""};
-    static inline StringVariable admobCollapsibleBannerIdChain{"admobCollapsibleBannerIdChain", ""};
-    static inline StringVariable admobSemiAdaptiveBannerIdChain{"admobSemiAdaptiveBannerIdChain", ""};
-    static inline StringVariable admobAppOpenIdChain{"admobAppOpenIdChain", ""};
-    static inline StringVariable admobInterIdChain{"admobInterIdChain", ""};
-    static inline StringVariable admobRewardIdChain{"admobRewardIdChain", ""};
-    static inline FloatVariable admobChainReloadDelayed{"admobChainReloadDelayed", 1};
-    static inline FloatVariable interstitialAd_Interval{"interstitialAd_Interval", 25};
-    static inline FloatVariable interstitialAdRewarded_Interval{"interstitialAdRewarded_Interval", 20};
-    static inline FloatVariable collapsibleBannerAd_Interval{"collapsibleBannerAd_Interval", 15};
-    static inline FloatVariable collapsibleBannerShowDelayTime{"collapsibleBannerShowDelayTime", 0.2f};
-    static inline IntVariable sessionShowInterOnStartLevel{"sessionShowInterOnStartLevel", 2};
-    static inline IntVariable levelShowInterOnSelectTool{"levelShowInterOnSelectTool", 2};
-    static inline IntVariable levelShowCollapsibleOnSelectTool{"levelShowCollapsibleOnSelectTool", 2};
-    static inline IntVariable levelShowInterOnClosePopup{"levelShowInterOnClosePopup", 1};
-    static inline IntVariable levelShowCollapsibleOnInterClosed{"levelShowCollapsibleOnInterClosed", 1};
-    static inline IntVariable levelShowCollapsibleOnInterFailed{"levelShowCollapsibleOnInterFailed", 1};
-    static inline IntVariable levelShowCollapsibleOnChangeStage{"levelShowCollapsibleOnChangeStage", 1};
-    static inline StringVariable admobNativeAdConfigs{"admobNativeAdConfigs", ""};
-    static inline IntVariable minLevelShowAd{"minLevelShowAd", 1};
-    static inline IntVariable minLevelTurningShowAd{"minLevelTurningShowAd", 2};
-    static inline IntVariable minLevelSpongeShowAd{"minLevelSpongeShowAd", 1};
-    static inline IntVariable minLevelColorShowAd{"minLevelColorShowAd", 2};
-    static inline IntVariable minLevelPatternShowAd{"minLevelPatternShowAd", 2};
-    static inline IntVariable minLevelDecalResetShowAd{"minLevelDecalResetShowAd", 1};
-    static inline IntVariable minLevelTurningResetShowAd{"minLevelTurningResetShowAd", 2};
-    static inline IntVariable minLevelSpongeResetShowAd{"minLevelSpongeResetShowAd", 2};
-    static inline IntVariable minLevelColorResetShowAd{"minLevelColorResetShowAd", 2};
-    static inline IntVariable minLevelPatternResetShowAd{"minLevelPatternResetShowAd", 2};
-    static inline StringVariable showRateLevelData{"showRateLevelData", "2|5|9|15|25"};
-
+    // This run's values.
+    static RemoteValues& Values() { return Context::Current().Get<RemoteValues>(); }
     // All 35, in registration order.
-    static const std::vector<Variable*>& AllVariables();
+    static const std::vector<Variable*>& AllVariables() { return Values().all; }
     // Every variable back to its built-in default (a run starts so; the instance's end restores it).
     static void ResetToDefaults();
 

@@ -14,14 +14,15 @@
 // and never initialises. Only the registered instance clears the registration when it goes, so a
 // duplicate that dies can never make the live service look missing.
 //
-// The registration is static (one per T), as the game has one world. It is cleared when the
-// instance is destroyed, which every World does to its objects when it goes, so each test's world
-// starts without one. Plain singletons live until ResetForTests() or the end of the process.
+// The registration (one per T) and a plain singleton's object live in the context, so a fresh
+// context knows none of them. A registration is also cleared when its instance is destroyed, which
+// every World does to its objects when it goes. Plain singletons live as long as the context.
 #include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -40,19 +41,22 @@ public:
     Plain& operator=(const Plain&) = delete;
 
     static T& Instance() {
-        if (!instance_) instance_.reset(new T());
-        return *instance_;
+        std::unique_ptr<T>& made = Made();
+        if (!made) made.reset(new T());
+        return *made;
     }
     // The instance if one was made, else null (never makes one).
-    static T* instance() { return instance_.get(); }
-    static void ResetForTests() { instance_.reset(); }
+    static T* instance() { return Made().get(); }
 
 protected:
     Plain() = default;
     ~Plain() = default;
 
 private:
-    static inline std::unique_ptr<T> instance_;
+    struct Slot {
+        std::unique_ptr<T> made;
+    };
+    static std::unique_ptr<T>& Made() { return Context::Current().Get<Slot>().made; }
 };
 
 // kWarnOnCreate: SGTMB's warning when Instance has to make the object.
@@ -63,7 +67,8 @@ public:
     bool dontDestroyOnLoad = true;
 
     static T& Instance(World& world) {
-        if (!instance_) {
+        Registration& r = Registered();
+        if (!r.instance) {
             if (T* found = world.FindObjectOfType<T>()) {
                 Register(found);
             } else {
@@ -74,15 +79,15 @@ public:
                 Register(&made);  // already so if it woke at once; not yet inside a template build
             }
         }
-        if (instance_->dontDestroyOnLoad) world.DontDestroyOnLoad(instance_->gameObject());
-        return static_cast<T&>(*instance_);
+        if (r.instance->dontDestroyOnLoad) world.DontDestroyOnLoad(r.instance->gameObject());
+        return static_cast<T&>(*r.instance);
     }
     // The registered instance, or null (never makes one).
-    static T* instance() { return static_cast<T*>(instance_); }
-    static bool IsInstanceExisting() { return instanceExisting_; }
+    static T* instance() { return static_cast<T*>(Registered().instance); }
+    static bool IsInstanceExisting() { return Registered().existing; }
 
     ~Scene() override {
-        if (instance_ == this) Unregister();  // went without waking (an object never activated)
+        if (Registered().instance == this) Unregister();  // went without waking (never activated)
     }
 
 protected:
@@ -93,7 +98,8 @@ protected:
 
 private:
     void Awake() final {
-        if (instance_ && instance_ != this) {
+        Scene* registered = Registered().instance;
+        if (registered && registered != this) {
             world().Destroy(gameObject());
             return;
         }
@@ -102,23 +108,19 @@ private:
         OnInstanceAwake();
     }
     void OnDestroy() final {
-        if (instance_ != this) return;
+        if (Registered().instance != this) return;
         OnInstanceDestroy();
         Unregister();
     }
     // The pointer and the flag always change together, so the flag never speaks for a duplicate.
-    static void Register(Scene* instance) {
-        instance_ = instance;
-        instanceExisting_ = true;
-    }
-    static void Unregister() {
-        instance_ = nullptr;
-        instanceExisting_ = false;
-    }
-
-    // Kept as the base so a comparison never touches a T that is being destroyed.
-    static inline Scene* instance_ = nullptr;
-    static inline bool instanceExisting_ = false;
+    struct Registration {
+        // Kept as the base so a comparison never touches a T that is being destroyed.
+        Scene* instance = nullptr;
+        bool existing = false;
+    };
+    static Registration& Registered() { return Context::Current().Get<Registration>(); }
+    static void Register(Scene* instance) { Registered() = {instance, true}; }
+    static void Unregister() { Registered() = {}; }
 };
 
 }  // namespace singleton_detail

@@ -89,7 +89,7 @@ void WoodturningLevelHandler::ReleaseRenderTexture(const std::shared_ptr<RenderT
 }
 
 void WoodturningLevelHandler::Initiate() {
-    using RC = RemoteConfigManager;
+    const RemoteValues& rc = RemoteConfigManager::Values();
     using AP = AdPlacements;
     // Each step's next and reset, each behind an interstitial from the level the remote
     // configuration names; the decal step's next sends the piece to be judged. The stand-in steps
@@ -99,30 +99,30 @@ void WoodturningLevelHandler::Initiate() {
     };
     SetSteps(std::vector<StepRow>{
         {stepCut, "stepCut", true,
-         gate(RC::minLevelTurningShowAd, AP::Placement_WoodturningCutDone, AP::Placement_NextStep), false,
+         gate(rc.minLevelTurningShowAd, AP::Placement_WoodturningCutDone, AP::Placement_NextStep), false,
          true,
-         gate(RC::minLevelTurningResetShowAd, AP::Placement_WoodturningCutReset, AP::Placement_ResetStep),
+         gate(rc.minLevelTurningResetShowAd, AP::Placement_WoodturningCutReset, AP::Placement_ResetStep),
          [cut = stepCut] {
              if (cut && !cut->isCompleted) cut->ResetState();
          }},
         {stepSponge, "stepSponge", true,
-         gate(RC::minLevelSpongeShowAd, AP::Placement_WoodturningSpongeDone, AP::Placement_NextStep), false,
+         gate(rc.minLevelSpongeShowAd, AP::Placement_WoodturningSpongeDone, AP::Placement_NextStep), false,
          true,
-         gate(RC::minLevelSpongeResetShowAd, AP::Placement_WoodturningSpongeReset, AP::Placement_ResetStep),
+         gate(rc.minLevelSpongeResetShowAd, AP::Placement_WoodturningSpongeReset, AP::Placement_ResetStep),
          [sponge = stepSponge] {
              if (sponge && !sponge->isCompleted) sponge->ResetState();
          }},
         {stepSpray, "stepSpray", true,
-         gate(RC::minLevelColorShowAd, AP::Placement_WoodturningSprayDone, AP::Placement_NextStep), false,
+         gate(rc.minLevelColorShowAd, AP::Placement_WoodturningSprayDone, AP::Placement_NextStep), false,
          true,
-         gate(RC::minLevelColorResetShowAd, AP::Placement_WoodturningSprayReset, AP::Placement_ResetStep),
+         gate(rc.minLevelColorResetShowAd, AP::Placement_WoodturningSprayReset, AP::Placement_ResetStep),
          [spray = stepSpray] {
              if (spray && !spray->isCompleted) spray->ResetState();
          }},
         {stepPattern, "stepPattern", true,
-         gate(RC::minLevelPatternShowAd, AP::Placement_WoodturningPatternDone, AP::Placement_NextStep), false,
+         gate(rc.minLevelPatternShowAd, AP::Placement_WoodturningPatternDone, AP::Placement_NextStep), false,
          true,
-         gate(RC::minLevelPatternResetShowAd, AP::Placement_WoodturningPatternReset, AP::Placement_ResetStep),
+         gate(rc.minLevelPatternResetShowAd, AP::Placement_WoodturningPatternReset, AP::Placement_ResetStep),
          [pattern = stepPattern] {
              if (pattern) pattern->ResetState();
          }},
@@ -132,7 +132,7 @@ void WoodturningLevelHandler::Initiate() {
          {},
          true,
          true,
-         gate(RC::minLevelDecalResetShowAd, AP::Placement_WoodturningDecalReset, AP::Placement_ResetStep),
+         gate(rc.minLevelDecalResetShowAd, AP::Placement_WoodturningDecalReset, AP::Placement_ResetStep),
          [decal = stepDecal] {
              if (decal) decal->ResetState();
          }},

@@ -188,34 +188,35 @@ void GameFlow::OnAnalyticsReady() {
 
 void GameFlow::OnRemoteConfigFetched() {
     AdsManager& ads = AdsManager::Instance(world());
-    ads.settings.collapsibleBannerInterval = RemoteConfigManager::collapsibleBannerAd_Interval.Value;
-    ads.settings.admobCollapsibleBannerShowDelayTime =
-        RemoteConfigManager::collapsibleBannerShowDelayTime.Value;
-    ads.settings.interAdsInterval = RemoteConfigManager::interstitialAd_Interval.Value;
-    ads.settings.interAfterRewardedCooldown = RemoteConfigManager::interstitialAdRewarded_Interval.Value;
+    const RemoteValues& remote = RemoteConfigManager::Values();
+    ads.settings.collapsibleBannerInterval = remote.collapsibleBannerAd_Interval.Value;
+    ads.settings.admobCollapsibleBannerShowDelayTime = remote.collapsibleBannerShowDelayTime.Value;
+    ads.settings.interAdsInterval = remote.interstitialAd_Interval.Value;
+    ads.settings.interAfterRewardedCooldown = remote.interstitialAdRewarded_Interval.Value;
     ads.ExecuteOnAdMobReady([&ads] {
+        const RemoteValues& remote = RemoteConfigManager::Values();
         const float reload = 0.3f;
-        ads.UseAdMobAdaptiveBanner(RemoteConfigManager::admobAdaptiveBannerIdChain.Value, reload);
-        ads.UseAdmobCollapsibleBanner(RemoteConfigManager::admobCollapsibleBannerIdChain.Value, reload);
-        ads.UseAdmobSemiAdaptiveBanner(RemoteConfigManager::admobSemiAdaptiveBannerIdChain.Value, reload);
-        ads.SetAdmobAppOpenIdChain(RemoteConfigManager::admobAppOpenIdChain.Value, reload);
-        ads.SetAdmobInterIdChain(RemoteConfigManager::admobInterIdChain.Value, reload);
-        ads.SetAdmobRewardIdChain(RemoteConfigManager::admobRewardIdChain.Value, reload);
+        ads.UseAdMobAdaptiveBanner(remote.admobAdaptiveBannerIdChain.Value, reload);
+        ads.UseAdmobCollapsibleBanner(remote.admobCollapsibleBannerIdChain.Value, reload);
+        ads.UseAdmobSemiAdaptiveBanner(remote.admobSemiAdaptiveBannerIdChain.Value, reload);
+        ads.SetAdmobAppOpenIdChain(remote.admobAppOpenIdChain.Value, reload);
+        ads.SetAdmobInterIdChain(remote.admobInterIdChain.Value, reload);
+        ads.SetAdmobRewardIdChain(remote.admobRewardIdChain.Value, reload);
         ads.LoadInterAd();
         ads.LoadRewardAd();
-        ads.LoadNativeAdConfig(RemoteConfigManager::admobNativeAdConfigs.Value);
+        ads.LoadNativeAdConfig(remote.admobNativeAdConfigs.Value);
         for (const char* key : {AdPlacements::NativeKey_Chisel1, AdPlacements::NativeKey_Chisel2,
                                 AdPlacements::NativeKey_Chisel3})
             ads.PreLoadAdWithKey(key);
-        if (RemoteConfigManager::useNativeAdViewEngage.Value) {
+        if (remote.useNativeAdViewEngage.Value) {
             NativeAdViewEngage& engage = NativeAdViewEngage::Instance(ads.world());
             engage.LoadAds();
-            engage.minLoad = RemoteConfigManager::nativeAdViewEngageMinLoadToShow.Value;
+            engage.minLoad = remote.nativeAdViewEngageMinLoadToShow.Value;
             engage.Show();
         }
     });
-    ads.settings.reloadAdmobAdaptiveBannerOnAdsClosed = RemoteConfigManager::reloadAdaptiveOnCloseAd.Value;
-    if (RemoteConfigManager::showCollapsibleBannerOnAppOpenClosed.Value) {
+    ads.settings.reloadAdmobAdaptiveBannerOnAdsClosed = remote.reloadAdaptiveOnCloseAd.Value;
+    if (remote.showCollapsibleBannerOnAppOpenClosed.Value) {
         ads.OnAppOpenAdClosed.Add([&ads](const std::string& placement) {
             if (placement != AdPlacements::Placement_AppOpenAppPaused) return;
             Log::Warning("show collap on app open ads closed");
@@ -278,7 +279,7 @@ void GameFlow::SelectOffer(int idx) {
 // The three modes
 
 bool GameFlow::InterstitialBeforeLevel() const {
-    return Profile().sessionCount >= RemoteConfigManager::sessionShowInterOnStartLevel.Value;
+    return Profile().sessionCount >= RemoteConfigManager::Values().sessionShowInterOnStartLevel.Value;
 }
 
 void GameFlow::TryToPlayMode(std::string_view id) {
@@ -434,7 +435,7 @@ void GameFlow::OnLevelEnd(LevelHandler&) {
     RefreshCash();
     RefreshModeButtons();
     if (showRateLevels.empty())
-        showRateLevels = ParseRateLevels(RemoteConfigManager::showRateLevelData.Value);
+        showRateLevels = ParseRateLevels(RemoteConfigManager::Values().showRateLevelData.Value);
     const UserData& profile = Profile();
     if (!profile.rated && ratePopup &&
         std::find(showRateLevels.begin(), showRateLevels.end(), profile.passCount) != showRateLevels.end())

@@ -17,6 +17,7 @@
 #include "core/level/offer_data.h"
 #include "core/level/pattern_collection.h"
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/world.h"
 
 namespace ws {
@@ -143,11 +144,11 @@ private:
     Random& rng();
 
     bool transitioning_ = false;
-    // Analytics readiness is handled once per process, as the services live for the whole run.
-    static inline bool analyticsReadyHandled_ = false;
-
-public:
-    static void ResetProcessStateForTests() { analyticsReadyHandled_ = false; }
+    // Analytics readiness is handled once per run, as the services live for the whole run.
+    struct RunFlags {
+        bool analyticsReadyHandled = false;
+    };
+    static constexpr ContextValue<RunFlags, &RunFlags::analyticsReadyHandled> analyticsReadyHandled_{};
 };
 
 }  // namespace ws

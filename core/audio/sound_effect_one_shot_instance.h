@@ -10,13 +10,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/lazy_clip.h"
 #include "engine/component.h"
+#include "engine/context.h"
 
 namespace ws {
 
 class SoundEffectOneShotInstance : public Component {
 public:
     // The player in use; null before one is created and after it goes.
-    static inline SoundEffectOneShotInstance* current = nullptr;
+    struct Slot {
+        SoundEffectOneShotInstance* current = nullptr;
+    };
+    static constexpr ContextValue<Slot, &Slot::current> current{};
 
     SoundEffectOneShotInstance() = default;
     explicit SoundEffectOneShotInstance(std::vector<LazyClip> clips) : clips(std::move(clips)) {}

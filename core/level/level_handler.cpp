@@ -102,7 +102,7 @@ void LevelHandler::RunGated(const StepGate& gate, std::function<void()> action) 
         return;
     }
     action();
-    if (level >= RemoteConfigManager::levelShowCollapsibleOnChangeStage && gate.banner)
+    if (level >= RemoteConfigManager::Values().levelShowCollapsibleOnChangeStage && gate.banner)
         ads.ShowCollapsibleBanner(gate.banner, AdsManagerExt::kBannerDelaySeconds);
 }
 

@@ -2,9 +2,17 @@
 // The player's three switches (music, sound effects, vibration), kept apart from the profile as
 // integer preferences ("music", "sound", "vibrate"; 1 is on, anything else off), and the lengths
 // and spacing of the tool buzzes.
+#include "engine/context.h"
 #include "engine/storage/preferences.h"
 
 namespace ws {
+
+// The switches themselves, one set per context.
+struct OptionSwitches {
+    bool soundEnabled = true;
+    bool musicEnabled = true;
+    bool vibrateEnabled = true;
+};
 
 struct OptionSetting {
     static constexpr const char* kMusicKey = "music";
@@ -12,9 +20,9 @@ struct OptionSetting {
     static constexpr const char* kVibrateKey = "vibrate";
 
     // The settings popup flips these in place; the game flow applies music and sound to the mixer.
-    static inline bool soundEnabled = true;
-    static inline bool musicEnabled = true;
-    static inline bool vibrateEnabled = true;
+    static constexpr ContextValue<OptionSwitches, &OptionSwitches::soundEnabled> soundEnabled{};
+    static constexpr ContextValue<OptionSwitches, &OptionSwitches::musicEnabled> musicEnabled{};
+    static constexpr ContextValue<OptionSwitches, &OptionSwitches::vibrateEnabled> vibrateEnabled{};
 
     // A buzz per stroke of the sponge, the chisel and the spray can, at most one per interval.
     static constexpr int spongeVibrationMilliseconds = 25;

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/profile/current_profile.h"
 #include "core/time/date_time.h"
 #include "engine/math/math.h"
 #include "engine/render/texture.h"
@@ -45,7 +46,7 @@ public:
     static constexpr const char* kDefaultTableId = "table_1";
 
     // The loaded profile; null until the first Load.
-    static inline std::unique_ptr<UserData> current;
+    static constexpr CurrentProfile current{};
 
     // Reads the profile when `forceReload` or nothing is loaded yet; true if it did. Always leaves a
     // usable `current`, with the defaults when nothing (readable) was stored.
@@ -139,7 +140,7 @@ private:
     // The stored members' list reads and writes the coins too.
     friend struct UserDataMembers;
 
-    static inline bool isLoaded = false;
+    static constexpr ContextValue<ProfileSlot, &ProfileSlot::isLoaded> isLoaded{};
 
     // Brings counters a file (or a hand) set out of range back into it, each with a warning.
     void ClampCounters();

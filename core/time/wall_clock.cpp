@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/context.h"
+
 namespace ws {
 
 namespace {
-const WallClock* currentClock = nullptr;
+struct ClockInUse {
+    const WallClock* clock = nullptr;
+};
+const WallClock*& InUse() {
+    return Context::Current().Get<ClockInUse>().clock;
+}
 }  // namespace
 
 const WallClock& WallClock::Current() {
     static const SystemWallClock system;
-    return currentClock ? *currentClock : system;
+    const WallClock* clock = InUse();
+    return clock ? *clock : system;
 }
 
 void WallClock::SetCurrent(const WallClock* clock) {
-    currentClock = clock;
+    InUse() = clock;
 }
 
 int64_t WallClock::UtcOffsetSeconds() const {

@@ -2,21 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/context.h"
+
 namespace ws::SafeArea {
 
 namespace {
-float insetTop = 0, insetBottom = 0;
+struct Insets {
+    float top = 0, bottom = 0;
+};
+Insets& Current() {
+    return Context::Current().Get<Insets>();
+}
 }  // namespace
 
 Rect For(Vector2 screen) {
-    float bottom = std::clamp(insetBottom, 0.0f, screen.y);
-    float top = std::clamp(insetTop, 0.0f, screen.y - bottom);
+    const Insets& insets = Current();
+    float bottom = std::clamp(insets.bottom, 0.0f, screen.y);
+    float top = std::clamp(insets.top, 0.0f, screen.y - bottom);
     return {0, bottom, screen.x, screen.y - bottom - top};
 }
 
 void SetInsets(float top, float bottom) {
-    insetTop = top;
-    insetBottom = bottom;
+    Current() = {top, bottom};
 }
 
 }  // namespace ws::SafeArea

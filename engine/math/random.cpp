@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/context.h"
+
 namespace ws {
 
 namespace {
@@ -88,8 +90,7 @@ Vector3 Random::insideUnitSphere() {
 }
 
 Random& Random::Default() {
-    static Random instance;
-    return instance;
+    return Context::Current().Get<Random>();
 }
 
 }  // namespace ws

@@ -27,9 +27,9 @@ public:
     // A point inside the ball of radius 1, uniform by volume.
     Vector3 insideUnitSphere();
 
-    // The engine-wide generator that gameplay draws from unless it owns one.
+    // The generator of the run (the context's) that gameplay draws from unless it owns one.
     static Random& Default();
-    // Reseeds the engine-wide generator (the app's --seed flag lands here).
+    // Reseeds the run's generator (the app's --seed flag lands here).
     static void Seed(uint64_t seed) { Default().SetSeed(seed); }
 
 private:

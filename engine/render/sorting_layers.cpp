@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/context.h"
 #include "engine/log.h"
 
 namespace ws::SortingLayers {
@@ -12,9 +13,9 @@ struct Registry {
     std::vector<std::string> names{"Default"};
     std::set<std::string, std::less<>> reported;
 };
+// The game's list, set from its data at start-up: one per context.
 Registry& R() {
-    static Registry registry;
-    return registry;
+    return Context::Current().Get<Registry>();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/context.h"
 #include "engine/log.h"
 #include "engine/storage/file_io.h"
 
@@ -86,9 +87,11 @@ bool DataFolder::Remove(std::string_view name) const {
 }
 
 namespace {
+struct SharedSlot {
+    std::unique_ptr<DataFolder> folder;
+};
 std::unique_ptr<DataFolder>& SharedFolder() {
-    static std::unique_ptr<DataFolder> folder;
-    return folder;
+    return Context::Current().Get<SharedSlot>().folder;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/context.h"
 #include "engine/log.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/safe_json.h"
@@ -219,9 +220,11 @@ bool Preferences::Save() {
 namespace {
 
 // The one store shared by the whole game: opened by the app, read from everywhere.
+struct SharedStore {
+    std::unique_ptr<Preferences> store;
+};
 std::unique_ptr<Preferences>& SharedSlot() {
-    static std::unique_ptr<Preferences> shared;
-    return shared;
+    return Context::Current().Get<SharedStore>().store;
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #pragma once
 // The one touch front of every tool: the tools read touches through here, and a screen that must
 // not be drawn on (a popup, a finished step) switches it off.
+#include "engine/context.h"
 #include "engine/input.h"
 
 namespace ws {
 
 class TouchUtility {
 public:
-    static bool Enabled() { return enabled_; }
-    static void SetEnabled(bool on) { enabled_ = on; }
+    static bool Enabled() { return Gate().enabled; }
+    static void SetEnabled(bool on) { Gate().enabled = on; }
 
     static int TouchCount(const Input& input) { return input.touchCount(); }
     static const Touch& GetTouch(const Input& input, int index) { return input.GetTouch(index); }
@@ -22,7 +23,10 @@ public:
     }
 
 private:
-    static inline bool enabled_ = true;
+    struct TouchGate {
+        bool enabled = true;
+    };
+    static TouchGate& Gate() { return Context::Current().Get<TouchGate>(); }
 };
 
 }  // namespace ws

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/context.h"
 #include "engine/device/safe_area.h"
 #include "screens/ui_kit.h"
 #include "tests/screens/screen_fixture.h"
@@ -26,7 +27,7 @@ TEST_F(AvoidSafeAreaTest, TheTopRowMovesBelowTheNotch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.insetTop);
-        AvoidSafeArea::ResetForTests();
+        Context run;  // the ratio is worked out once a run
         SafeArea::SetInsets(c.insetTop, c.insetBottom);
         Canvas& canvas = UIKit::MakeCanvas(world, nullptr, "HUD", 0);
         RectTransform& row = UIKit::MakeTopRow(world, &canvas.transform(), "Top Row", 100);

@@ -32,11 +32,11 @@ TEST_F(SettingViewTest, EachSwitchFlipsItsSettingIconAndCallback) {
         GameObject* SettingView::*off;
     };
     const Case cases[] = {
-        {"Button Sound", &OptionSetting::soundEnabled, &SettingView::OnSoundChanged,
+        {"Button Sound", &OptionSetting::soundEnabled.ref(), &SettingView::OnSoundChanged,
          &SettingView::objectSoundEnabled, &SettingView::objectSoundDisabled},
-        {"Button Music", &OptionSetting::musicEnabled, &SettingView::OnMusicChanged,
+        {"Button Music", &OptionSetting::musicEnabled.ref(), &SettingView::OnMusicChanged,
          &SettingView::objectMusicEnabled, &SettingView::objectMusicDisabled},
-        {"Button Vibrate", &OptionSetting::vibrateEnabled, &SettingView::OnVibrateChanged,
+        {"Button Vibrate", &OptionSetting::vibrateEnabled.ref(), &SettingView::OnVibrateChanged,
          &SettingView::objectVibrateEnabled, &SettingView::objectVibrateDisabled},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,7 @@ TEST_F(SettingViewTest, ClosingAsksForAnInterstitialOnlyFromTheRemoteLevel) {
     for (Case c : {Case{1, 2, 0}, Case{2, 2, 1}, Case{5, 1, 1}}) {
         SCOPED_TRACE(c.woodturningLevel);
         profile().woodturningLevel = c.woodturningLevel;
-        RemoteConfigManager::levelShowInterOnClosePopup.Value = c.threshold;
+        RemoteConfigManager::Values().levelShowInterOnClosePopup.Value = c.threshold;
         view->Show();
         RunFor(0.5);
         LogCapture log;

@@ -83,8 +83,8 @@ TEST_F(WoodturningOfferViewTest, ClosingFollowsTheLevelAndTheBannerSwitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         profile().woodturningLevel = c.woodturningLevel;
-        RemoteConfigManager::levelShowInterOnClosePopup.Value = 1;
-        RemoteConfigManager::levelShowCollapsibleOnInterFailed.Value = 1;
+        RemoteConfigManager::Values().levelShowInterOnClosePopup.Value = 1;
+        RemoteConfigManager::Values().levelShowCollapsibleOnInterFailed.Value = 1;
         view->Show();
         RunFor(0.5);
         view->showCollapsibleOnHide = c.showCollapsibleOnHide;

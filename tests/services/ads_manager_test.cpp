@@ -183,9 +183,9 @@ TEST_F(AdsManagerTest, TheInterstitialHelperAsksForABannerWhenTheLevelAllows) {
         LogCapture log;
         ads.SetAdsEnabled(c.adsEnabled);
         ads.hooks.woodturningLevel = c.level < 0 ? std::function<int()>() : [&] { return c.level; };
-        R::levelShowCollapsibleOnInterFailed.Value = c.threshold;
-        R::levelShowCollapsibleOnInterClosed.Value = 1;
-        R::useNativeAdViewEngage.Value = c.engageSwitch;
+        R::Values().levelShowCollapsibleOnInterFailed.Value = c.threshold;
+        R::Values().levelShowCollapsibleOnInterClosed.Value = 1;
+        R::Values().useNativeAdViewEngage.Value = c.engageSwitch;
         int engageAsked = 0;
         ads.hooks.openNativeAdViewEngage = [&] {
             ++engageAsked;

@@ -82,9 +82,9 @@ TEST_F(LocalRemoteConfigTest, TheFileIsTheServerAndBadPartsAreIgnoredWithALine) 
             runWorld.Tick();
         }
         EXPECT_EQ(got, std::vector<bool>{true}) << "a file is never worse than no answer";
-        EXPECT_EQ(R::interstitialAd_Interval.Value, c.interval);
-        EXPECT_EQ(R::sessionShowInterOnStartLevel.Value, c.sessions);
-        EXPECT_EQ(R::showRateLevelData.Value, c.rateLevels);
+        EXPECT_EQ(R::Values().interstitialAd_Interval.Value, c.interval);
+        EXPECT_EQ(R::Values().sessionShowInterOnStartLevel.Value, c.sessions);
+        EXPECT_EQ(R::Values().showRateLevelData.Value, c.rateLevels);
         EXPECT_EQ(Log::Count(LogLevel::Warning) - warnings, c.warnings);
         EXPECT_EQ(Log::Count(LogLevel::Error) - errors, c.errors);
         int naming = 0;
@@ -140,8 +140,8 @@ TEST_F(LocalRemoteConfigTest, AWholeNumberPast32BitsIsCutAndSaidSo) {
             Case{R"({"sessionShowInterOnStartLevel": 5})", 5, ""},
         }) {
         SCOPED_TRACE(c.file);
-        std::vector<std::string> cuts =
-            FetchAndCollectCuts(c.file, [&] { EXPECT_EQ(R::sessionShowInterOnStartLevel.Value, c.cut); });
+        std::vector<std::string> cuts = FetchAndCollectCuts(
+            c.file, [&] { EXPECT_EQ(R::Values().sessionShowInterOnStartLevel.Value, c.cut); });
         EXPECT_EQ(cuts, std::string(c.warning).empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{c.warning});
     }
@@ -151,8 +151,8 @@ TEST_F(LocalRemoteConfigTest, AWholeNumberPast32BitsIsCutAndSaidSo) {
 TEST_F(LocalRemoteConfigTest, ANumberPastAFloatKeepsTheValueAndSaysSo) {
     std::vector<std::string> cuts =
         FetchAndCollectCuts(R"({"interstitialAd_Interval": 1e300, "collapsibleBannerAd_Interval": 12})", [] {
-            EXPECT_FLOAT_EQ(R::interstitialAd_Interval.Value, 25);
-            EXPECT_FLOAT_EQ(R::collapsibleBannerAd_Interval.Value, 12) << "the file was read";
+            EXPECT_FLOAT_EQ(R::Values().interstitialAd_Interval.Value, 25);
+            EXPECT_FLOAT_EQ(R::Values().collapsibleBannerAd_Interval.Value, 12) << "the file was read";
         });
     ASSERT_EQ(cuts.size(), 1u);
     EXPECT_NE(cuts[0].find("interstitialAd_Interval"), std::string::npos) << cuts[0];

@@ -202,7 +202,7 @@ TEST(NativeAdViewEngageTest, TheInterstitialHelperOpensItInsteadOfTheBannerWhenI
         {"advertising disabled", true, false, 1, false},
     };
     ads.hooks.woodturningLevel = [] { return 5; };
-    R::levelShowCollapsibleOnInterFailed.Value = 1;
+    R::Values().levelShowCollapsibleOnInterFailed.Value = 1;
     rig.LoadWith(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,7 +211,7 @@ TEST(NativeAdViewEngageTest, TheInterstitialHelperOpensItInsteadOfTheBannerWhenI
             if (!rig.chain->AnswerNative(true)) rig.RunFor(2.1);  // a failed load retries after its back-off
         }
         ASSERT_EQ(engage.LoadedCount() >= 1, c.loaded >= 1);
-        R::useNativeAdViewEngage.Value = c.engageSwitch;
+        R::Values().useNativeAdViewEngage.Value = c.engageSwitch;
         ads.SetAdsEnabled(c.adsEnabled);
         LogCapture log;
         int actions = 0;

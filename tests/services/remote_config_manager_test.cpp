@@ -48,7 +48,7 @@ TEST_F(RemoteConfigTest, TheThirtyFiveVariablesInOrderWithTheirDefaults) {
     int forced = 0;
     for (Variable* v : remote->variables) forced += v->forceRemote;
     EXPECT_EQ(forced, 6) << "the six id chains";
-    EXPECT_TRUE(R::admobInterIdChain.forceRemote);
+    EXPECT_TRUE(R::Values().admobInterIdChain.forceRemote);
     // The service's in-app defaults are the variables' values, typed as the service keeps them.
     EXPECT_EQ(service->defaults.size(), 35u);
     EXPECT_EQ(service->defaults.at("interstitialAd_Interval"), ConfigValue(25.0));
@@ -156,7 +156,8 @@ RunSeen PlayRun(const std::string& folder, const GameRun& run) {
         world.Tick();
     }
     EXPECT_TRUE(fetched.has_value()) << "OnFetchCompleted never came";
-    return {fetched.value_or(false), R::interstitialAd_Interval, R::admobInterIdChain, R::showRateLevelData};
+    return {fetched.value_or(false), R::Values().interstitialAd_Interval, R::Values().admobInterIdChain,
+            R::Values().showRateLevelData};
 }
 
 TEST_F(RemoteConfigTest, WhatOneRunFetchesTheNextRunFindsOffline) {
@@ -196,13 +197,13 @@ TEST_F(RemoteConfigTest, FetchedValuesCountOnlyOnceActivated) {
     remote->Initialize();
     RunFor(0.6);  // the fetch has answered; activation runs
     EXPECT_EQ(service->fetches, 1);
-    EXPECT_EQ(R::interstitialAd_Interval.Value, 25);
+    EXPECT_EQ(R::Values().interstitialAd_Interval.Value, 25);
     EXPECT_FALSE(prefs->HasKey("interstitialAd_Interval")) << "nothing cached before activation";
     EXPECT_FALSE(remote->isDataFetched);
     EXPECT_TRUE(results.empty());
     RunFor(1.1);
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(R::interstitialAd_Interval.Value, 40);
+    EXPECT_EQ(R::Values().interstitialAd_Interval.Value, 40);
     EXPECT_EQ(Preferences(folder.path).GetFloat("interstitialAd_Interval"), 40) << "saved to disk";
 }
 
@@ -247,7 +248,7 @@ TEST_F(RemoteConfigTest, InitializeWithinStartsWithCachedValuesWhenAnalyticsNeve
     EXPECT_FALSE(remote->initialized());
     RunFor(0.2);
     EXPECT_TRUE(remote->initialized());
-    EXPECT_EQ(R::interstitialAd_Interval.Value, 40);
+    EXPECT_EQ(R::Values().interstitialAd_Interval.Value, 40);
     RunFor(1);
     EXPECT_EQ(results, std::vector<bool>{false}) << "advertising configures itself all the same";
 

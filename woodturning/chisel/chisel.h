@@ -18,6 +18,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics_types2d.h"
 #include "geometry/polygon/float_range.h"
@@ -33,14 +34,20 @@ class PolygonCollider2D;
 class Rigidbody2D;
 class WoodShapeController;
 
+// What every chisel shares, one set per context.
+struct ChiselShared {
+    float maxSpeedMultiplier = 1.0f;
+    float maxSoundVolume = 0.75f;
+};
+
 class Chisel : public Component, public TriggerListener2D {
 public:
     static constexpr const char* kWoodBoundTag = "WoodBound";
     static constexpr const char* kPatternBoundTag = "PatternBound";
 
     // Shared by all chisels. The cut step replaces maxSoundVolume by its cutting sound's volume.
-    static inline float maxSpeedMultiplier = 1.0f;
-    static inline float maxSoundVolume = 0.75f;
+    static constexpr ContextValue<ChiselShared, &ChiselShared::maxSpeedMultiplier> maxSpeedMultiplier{};
+    static constexpr ContextValue<ChiselShared, &ChiselShared::maxSoundVolume> maxSoundVolume{};
     static constexpr float minPitch = 2.5f;
     static constexpr float maxPitch = 3.0f;
     // The parking place is below this; a chisel down there never cuts.

@@ -98,7 +98,7 @@ void WoodturningCollection::Hide() {
         SetScreenActive(false);
         OnHidden();
     };
-    if (level < RemoteConfigManager::levelShowInterOnClosePopup.Value) {
+    if (level < RemoteConfigManager::Values().levelShowInterOnClosePopup.Value) {
         close();
         ads.ShowCollapsibleBanner(AdPlacements::Placement_CloseCollection,
                                   AdsManagerExt::kBannerDelaySeconds);

@@ -13,6 +13,7 @@
 
 #include "core/level/pattern_collection.h"
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/event.h"
 #include "engine/math/math.h"
 #include "woodturning/collection/piece_export.h"
@@ -25,6 +26,10 @@ class Text;
 class Transform;
 class WoodShapeController;
 struct WoodturningProductData;
+
+struct CollectionCounters {
+    int enterCollectionCount = 0;
+};
 
 class WoodturningCollection : public Component {
 public:
@@ -68,7 +73,9 @@ public:
     std::string exportFolder;
     PieceExportSize exportSize;
 
-    static inline int enterCollectionCount = 0;
+    // Visits reported this run.
+    static constexpr ContextValue<CollectionCounters, &CollectionCounters::enterCollectionCount>
+        enterCollectionCount{};
 
     void Show();
     void Hide();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/context.h"
 #include "engine/log.h"
 #include "engine/render/mesh.h"
 #include "geometry/polygon/sin_cos_table.h"
@@ -25,10 +26,9 @@ Vector2 Cross(Vector2 v) {
 // 1 / v, or 0 for a size that cannot divide (the coordinate then stays at its base).
 float SafeInverse(float v, const char* what) {
     if (v > kMinLength) return 1.0f / v;
-    static bool warned = false;
-    if (!warned)
+    struct FlatBlank;
+    if (Context::Current().FirstTime<FlatBlank>())
         Log::Warning(std::string("Lathe mesh: blank log ") + what + " is not positive; texture flat");
-    warned = true;
     return 0.0f;
 }
 
@@ -85,11 +85,10 @@ void TurningMeshBuilder::BuildMesh(Mesh& mesh, std::span<const Vector2> edge, Ve
     }
     int n = circumferenceSegmentCount;
     if (n < kMinSegments) {
-        static bool warned = false;
-        if (!warned)
+        struct TooFewSegments;
+        if (Context::Current().FirstTime<TooFewSegments>())
             Log::Warning("Lathe mesh: " + std::to_string(n) + " segments round the log; using " +
                          std::to_string(kMinSegments));
-        warned = true;
         n = kMinSegments;
     }
     const SinCosTable& table = SinCosTable::Calculate(n);

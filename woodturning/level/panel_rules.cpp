@@ -35,7 +35,7 @@ const TagUnlockSpawner* TagsOr(const TagUnlockSpawner* given) {
 
 bool WantsInterstitial(bool alreadySelected, bool unlocked) {
     return !alreadySelected && unlocked &&
-           WoodturningLevel() >= RemoteConfigManager::levelShowInterOnSelectTool.Value;
+           WoodturningLevel() >= RemoteConfigManager::Values().levelShowInterOnSelectTool.Value;
 }
 
 void UnlockThen(World& world, ButtonUnlockBase& button, const std::string& placement,

@@ -1,5 +1,6 @@
 #include "woodturning/painting/brush_color.h"
 
+#include "engine/context.h"
 #include "engine/log.h"
 
 namespace ws {
@@ -10,9 +11,9 @@ Color BrushColor::GetColorGradient(float frameTime) {
         paintTime += frameTime / gradientDuration;
         if (paintTime > 1) paintTime = 0;
     } else {
-        static bool warned = false;
-        if (!warned) Log::Warning("A brush gradient that cycles in no time holds its colour");
-        warned = true;
+        struct InstantGradient;
+        if (Context::Current().FirstTime<InstantGradient>())
+            Log::Warning("A brush gradient that cycles in no time holds its colour");
     }
     return colorBrushGradient->Evaluate(gradientTimeEvaluator.Evaluate(paintTime));
 }

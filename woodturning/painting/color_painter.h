@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/component.h"
+#include "engine/context.h"
 #include "engine/math/curve.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -16,6 +17,11 @@ class AudioSource;
 class ParticleSystem;
 class SprayCanSkin;
 class Transform;
+
+// What every can shares, one per context.
+struct SprayCanShared {
+    float vibrationResetTime = -1;
+};
 
 class ColorPainter : public Component {
 public:
@@ -35,7 +41,7 @@ public:
     const Matrix4x4 projectionMatrix;
     bool isReady = false;
     // Shared by every can: seconds until the next buzz.
-    static inline float vibrationResetTime = -1;
+    static constexpr ContextValue<SprayCanShared, &SprayCanShared::vibrationResetTime> vibrationResetTime{};
 
     static constexpr float kSwingDegrees = -12;
     static constexpr float kScaleDownSeconds = 0.1f;

@@ -31,8 +31,7 @@ struct CollectionTest : CollectionFixture {
             accuracyAsked.push_back(p.name);
             return outline.size() > 2 ? 72.5f : 0.0f;
         };
-        WoodturningCollection::enterCollectionCount = 0;
-        RemoteConfigManager::levelShowInterOnClosePopup.Value = 100;  // no interstitial on close
+        RemoteConfigManager::Values().levelShowInterOnClosePopup.Value = 100;  // no interstitial on close
     }
 
     std::string PatternName(int i) const { return patterns->GetPatternPrefabAtIndex(i)->name; }
