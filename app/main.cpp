@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     if (data.ok()) Log::SetFile(data.path() + "/woodshop.log");
+    if (folderLock) folderLock->RemoveLeftoverTemporaries();
     Log::Info("Woodshop starting; data folder " + data.path());
     Preferences::OpenShared(data.path());
     if (o.seed) Random::Seed(*o.seed);

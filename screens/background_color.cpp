@@ -14,8 +14,10 @@ void BackgroundColor::ChangeColor() {
     if (!target)
         if (auto* renderer = gameObject().GetComponent<MeshRenderer>()) target = renderer->material();
     if (!target) return;
-    const int startCount = UserData::current ? UserData::current->startCount : 0;
-    std::optional<size_t> index = WrapIndex(startCount + 1, colorCache.size(), "background colours");
+    // The colour of the start about to be counted.
+    int nextStart = UserData::current ? UserData::current->startCount : 0;
+    UserData::CountUp(nextStart);
+    std::optional<size_t> index = WrapIndex(nextStart, colorCache.size(), "background colours");
     if (!index) return;
     const ColorPair& pair = colorCache[*index];
     target->SetColor("_LightColor", pair.lightColor);

@@ -1,5 +1,6 @@
 #include "app/flow/woodturning_offers.h"
 
+#include "core/profile/user_data.h"
 #include "engine/math/random.h"
 
 namespace ws {
@@ -32,7 +33,7 @@ std::array<OfferData, WoodturningOffers::kCount> WoodturningOffers::Load(std::ve
 void WoodturningOffers::Update(std::vector<int>& commonIndices, int& specialIndex, int selectedOfferIndex,
                                Random& random) {
     if (selectedOfferIndex >= kSpecialIndex) {
-        ++specialIndex;
+        UserData::CountUp(specialIndex);
         return;
     }
     auto removeAt = [&](int i) {

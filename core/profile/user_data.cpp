@@ -16,24 +16,24 @@ namespace ws {
 
 namespace {
 
-// An unreadable profile is the player's progress in a form we failed to read: keep the text where
-// the next save can't reach it. The plain backup key first; if that already holds another lost
-// document, a key stamped with the time, so no earlier backup is overwritten.
-void KeepUnreadableDocument(Preferences& prefs, const std::string& text, const std::string& why) {
+// The stored profile's text, when we failed to read it (or some of it), is the player's progress:
+// keep it where the next save can't reach it. The plain backup key first; if that already holds
+// another document, a key stamped with the time, so no earlier backup is overwritten. Gives the key,
+// or nothing when this text was kept already (at an earlier start).
+std::optional<std::string> KeepStoredText(Preferences& prefs, const std::string& text) {
     DateTime now = WallClock::Current().Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour,
                   now.minute, now.second);
     std::string key = UserData::kBackupKey;
     for (int attempt = 1; prefs.HasKey(key); ++attempt) {
-        if (prefs.GetString(key) == text) return;  // kept already, at an earlier start
+        if (prefs.GetString(key) == text) return std::nullopt;
         key = std::string(UserData::kBackupKey) + stamp + (attempt > 1 ? "_" + std::to_string(attempt) : "");
     }
     prefs.SetString(key, text);
     // On disk now, before anything can replace the profile.
     prefs.Save();
-    Log::Error(std::string("The stored profile '") + UserData::kPreferenceKey + "' can't be read (" + why +
-               "); it is kept under '" + key + "' and a fresh profile starts");
+    return key;
 }
 
 // The stored profile's text as a document, or why it isn't one. Quiet: the caller says what happens.
@@ -61,13 +61,21 @@ bool UserData::Load(bool forceReload) {
     if (!stored.is_discarded()) {
         const std::string text = stored.is_string() ? stored.get<std::string>() : stored.dump();
         std::string why;
-        if (auto doc = ProfileDocument(text, why))
-            loaded = std::make_unique<UserData>(FromJson(*doc));
-        else
-            KeepUnreadableDocument(prefs, text, why);
+        if (auto doc = ProfileDocument(text, why)) {
+            bool refused = false;
+            loaded = std::make_unique<UserData>(FromJson(*doc, kPreferenceKey, &refused));
+            if (loaded->ClampCounters()) refused = true;
+            if (refused)
+                if (auto key = KeepStoredText(prefs, text))
+                    Log::Info(std::string("Some of the stored profile '") + kPreferenceKey +
+                              "' was refused (the warnings above say what); its text is kept under '" + *key +
+                              "'");
+        } else if (auto key = KeepStoredText(prefs, text)) {
+            Log::Error(std::string("The stored profile '") + kPreferenceKey + "' can't be read (" + why +
+                       "); it is kept under '" + *key + "' and a fresh profile starts");
+        }
     }
     if (!loaded) loaded = std::make_unique<UserData>();
-    loaded->ClampCounters();
 
     if (auto bonus = ParseDateText(loaded->dailyBonusTimeData))
         loaded->dailyBonusDateTime = *bonus;
@@ -155,7 +163,7 @@ void UserData::CountUp(int& counter) {
     if (counter < std::numeric_limits<int>::max()) ++counter;
 }
 
-void UserData::ClampCounters() {
+bool UserData::ClampCounters() {
     struct Range {
         const char* name;
         int* value;
@@ -173,12 +181,15 @@ void UserData::ClampCounters() {
         {"interstitalImpression", &interstitialImpression, 0},
         {"rewardedImpression", &rewardedImpression, 0},
     };
+    bool clamped = false;
     for (const Range& r : ranges) {
         if (*r.value >= r.lowest) continue;
         Log::Warning(std::string("'") + kPreferenceKey + "': " + r.name + " " + std::to_string(*r.value) +
                      " is below " + std::to_string(r.lowest) + "; set to " + std::to_string(r.lowest));
         *r.value = r.lowest;
+        clamped = true;
     }
+    return clamped;
 }
 
 void UserData::OnAfterDeserialize() {

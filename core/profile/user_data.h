@@ -8,9 +8,11 @@
 //
 // Reading is forgiving: a member missing from the document keeps its default, an unknown one (a
 // newer version's) is kept as it is and written back, one of the wrong type keeps its default with a
-// warning, and counters out of range are brought back into it with a warning. A stored profile that
-// can't be read at all (not a document, broken text) is kept aside under "user_data_backup" before
-// the fresh profile ever replaces it. Counters stop at the top of their range rather than wrap.
+// warning, a count written as a whole-number float (3.0) is taken, and counters out of range are
+// brought back into it with a warning; a bad entry of a list (a point of a kept piece) costs only
+// that entry. Whenever anything was refused or brought back, and when a stored profile can't be read
+// at all (not a document, broken text), the stored text is kept aside under "user_data_backup"
+// before the profile is ever saved over it. Counters stop at the top of their range rather than wrap.
 #include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -129,9 +131,11 @@ public:
     // play and hands out the default items. Load calls it.
     void OnAfterDeserialize();
 
-    // The document as stored. `where` names the source in warnings.
+    // The document as stored. `where` names the source in warnings; `refused`, when given, tells
+    // whether any of the document was refused or changed to be read.
     nlohmann::ordered_json ToJson() const;
-    static UserData FromJson(const nlohmann::json& doc, std::string_view where = kPreferenceKey);
+    static UserData FromJson(const nlohmann::json& doc, std::string_view where = kPreferenceKey,
+                             bool* refused = nullptr);
 
     // Members of the stored document this version doesn't know, written back as they came.
     nlohmann::json otherMembers = nlohmann::json::object();
@@ -142,8 +146,9 @@ private:
 
     static constexpr ContextValue<ProfileSlot, &ProfileSlot::isLoaded> isLoaded{};
 
-    // Brings counters a file (or a hand) set out of range back into it, each with a warning.
-    void ClampCounters();
+    // Brings counters a file (or a hand) set below their range back into it, each with a warning;
+    // true if any was.
+    bool ClampCounters();
 
     DateTime dailyBonusDateTime;
     int money_ = 150;  // stored as "money", between woodCarveLevel and woodLaserUnlocked

@@ -1,6 +1,10 @@
 // The profile's JSON form: one member per stored field, in declaration order, names as the fields.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
-#include <type_traits>
 
 #include "core/profile/user_data.h"
 #include "engine/log.h"
@@ -91,58 +95,125 @@ struct Writer {
     }
 };
 
+// A count as stored, brought into an int's range: other tools write 3 as 3.0, and a count past the
+// top (2147483648, 1e10) stops at it. Nothing for a fraction or anything that isn't a number.
+std::optional<int> WholeNumber(const nlohmann::json& v, bool& clamped) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kTop = std::numeric_limits<int>::max();
+    clamped = false;
+    if (v.is_number_unsigned()) {
+        const uint64_t x = v.get<uint64_t>();
+        clamped = x > static_cast<uint64_t>(kTop);
+        return clamped ? kTop : static_cast<int>(x);
+    }
+    if (v.is_number_integer()) {
+        const int64_t x = v.get<int64_t>();
+        clamped = x < kLowest || x > kTop;
+        return static_cast<int>(std::clamp<int64_t>(x, kLowest, kTop));
+    }
+    if (v.is_number_float()) {
+        const double x = v.get<double>();
+        if (x != std::floor(x)) return std::nullopt;  // a fraction (NaN fails this too)
+        clamped = x < kLowest || x > kTop;
+        return static_cast<int>(std::clamp<double>(x, kLowest, kTop));
+    }
+    return std::nullopt;
+}
+
+// Reads as much of each member as it can: a bad entry of a list (a point of a kept piece, an id, a
+// product) costs only that entry, a bad member only that member. Whatever it refused, it flags in
+// `refused`, so the caller keeps the stored text before anything is saved over it.
 struct Reader {
     const nlohmann::json& j;
     std::string_view where;
+    bool& refused;
 
     template <class T>
     void operator()(const char* name, T& field) {
-        ReadMember(j, name, field, where);
+        if (j.contains(name) && !ReadMember(j, name, field, where)) refused = true;
     }
-    // A point list is all or nothing: a shape missing a point would be another shape.
-    void operator()(const char* name, std::vector<Vector2>& points) {
-        const nlohmann::json* list = Array(name);
-        if (!list) return;
-        std::vector<Vector2> read;
-        for (const nlohmann::json& item : *list) {
-            Vector2 p{0};
-            if (!item.is_object() || !ReadMember(item, "x", p.x, where) ||
-                !ReadMember(item, "y", p.y, where)) {
-                Warn(name, "holds a point that isn't {\"x\": number, \"y\": number}; keeping its default");
-                return;
-            }
-            read.push_back(p);
+    void operator()(const char* name, int& field) {
+        auto it = j.find(name);
+        if (it == j.end()) return;
+        if (!Take(*it, field, name))
+            Refuse(name, "should be a whole number but is " + Shown(*it) + "; keeping its default");
+    }
+    template <class T>
+    void operator()(const char* name, std::vector<T>& list) {
+        const nlohmann::json* items = Array(name);
+        if (!items) return;
+        std::vector<T> read;
+        for (const nlohmann::json& item : *items) {
+            T value{};
+            if (Take(item, value, name))
+                read.push_back(std::move(value));
+            else
+                Refuse(name, "holds " + Shown(item) + ", not " + Wanted(value) + "; skipping it");
         }
-        points = std::move(read);
+        list = std::move(read);
     }
     void operator()(const char*, std::shared_ptr<Texture2D>& texture) { texture = nullptr; }
-    // One bad product costs only that product.
     void operator()(const char* name, std::deque<WoodturningProductData>& products) {
         const nlohmann::json* list = Array(name);
         if (!list) return;
         products.clear();
         for (const nlohmann::json& item : *list) {
             if (!item.is_object()) {
-                Warn(name, std::string("holds a ") + item.type_name() + " instead of a product; skipping it");
+                Refuse(name, "holds " + Shown(item) + " instead of a product; skipping it");
                 continue;
             }
             WoodturningProductData p;
-            Reader r{item, where};
+            Reader r{item, where, refused};
             VisitMembers(r, p);
             products.push_back(std::move(p));
         }
     }
 
-    const nlohmann::json* Array(const char* name) const {
+    // One value as the field's kind; false (with no warning yet) if it isn't one.
+    bool Take(const nlohmann::json& v, int& value, const char* name) {
+        bool clamped = false;
+        std::optional<int> n = WholeNumber(v, clamped);
+        if (!n) return false;
+        if (clamped) Refuse(name, v.dump() + " is past the range of a count; set to " + std::to_string(*n));
+        value = *n;
+        return true;
+    }
+    bool Take(const nlohmann::json& v, std::string& value, const char*) {
+        if (!v.is_string()) return false;
+        value = v.get<std::string>();
+        return true;
+    }
+    bool Take(const nlohmann::json& v, Vector2& point, const char*) {
+        auto coordinate = [&](const char* axis, float& out) {
+            auto it = v.find(axis);
+            if (it == v.end() || !it->is_number()) return false;
+            const double x = it->get<double>();
+            if (!(std::abs(x) <= std::numeric_limits<float>::max())) return false;
+            out = static_cast<float>(x);
+            return true;
+        };
+        return v.is_object() && coordinate("x", point.x) && coordinate("y", point.y);
+    }
+    static const char* Wanted(int) { return "a whole number"; }
+    static const char* Wanted(const std::string&) { return "a string"; }
+    static const char* Wanted(const Vector2&) { return "a point {\"x\": number, \"y\": number}"; }
+
+    const nlohmann::json* Array(const char* name) {
         auto it = j.find(name);
         if (it == j.end()) return nullptr;
         if (!it->is_array()) {
-            Warn(name, std::string("should be a list but is ") + it->type_name() + "; keeping its default");
+            Refuse(name, "should be a list but is " + Shown(*it) + "; keeping its default");
             return nullptr;
         }
         return &*it;
     }
-    void Warn(const char* name, const std::string& what) const {
+    // A value as the warning shows it: short ones as they stand, the rest by their kind.
+    static std::string Shown(const nlohmann::json& v) {
+        std::string text = v.dump();
+        return text.size() <= 24 ? text : std::string("a ") + v.type_name();
+    }
+    void Refuse(const char* name, const std::string& what) {
+        refused = true;
         Log::Warning(std::string("'").append(where).append("': member '").append(name).append("' ") + what);
     }
 };
@@ -177,13 +248,16 @@ nlohmann::ordered_json UserData::ToJson() const {
     return j;
 }
 
-UserData UserData::FromJson(const nlohmann::json& doc, std::string_view where) {
+UserData UserData::FromJson(const nlohmann::json& doc, std::string_view where, bool* refused) {
     UserData u;
+    bool anyRefused = false;
+    if (refused) *refused = false;
     if (!doc.is_object()) return u;
-    Reader r{doc, where};
+    Reader r{doc, where, anyRefused};
     VisitMembers(r, u);
     for (const auto& [name, value] : doc.items())
         if (!KnownMembers().count(name)) u.otherMembers[name] = value;
+    if (refused) *refused = anyRefused;
     return u;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 
@@ -80,7 +81,7 @@ bool Fail(const std::string& path, const char* stage) {
 
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
     // A name of this process's own, so two writers of one file never share a half-written temp.
-    std::string tmp = path + ".tmp." + std::to_string(::getpid());
+    std::string tmp = TemporaryPathOf(path, ::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(path, "open");
     const char* p = static_cast<const char*>(data);
@@ -121,6 +122,25 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
         ::close(dfd);
     }
     return true;
+}
+
+namespace {
+constexpr std::string_view kTemporaryMark = ".tmp.";
+}
+
+std::string TemporaryPathOf(const std::string& path, long pid) {
+    return path + std::string(kTemporaryMark) + std::to_string(pid);
+}
+
+std::optional<long> TemporaryFileWriter(std::string_view fileName) {
+    const size_t mark = fileName.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view digits = fileName.substr(mark + kTemporaryMark.size());
+    long pid = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || pid <= 0)
+        return std::nullopt;
+    return pid;
 }
 
 bool RemoveFile(const std::string& path) {

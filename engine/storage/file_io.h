@@ -34,6 +34,10 @@ inline bool WriteFileAtomic(const std::string& path, std::string_view text) {
 inline bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
     return WriteFileAtomic(path, bytes.data(), bytes.size());
 }
+// The file a write of `path` goes through before its rename: "<path>.tmp.<pid>", one per process.
+std::string TemporaryPathOf(const std::string& path, long pid);
+// The writer's pid when `fileName` is such a temporary file ("prefs.json.tmp.4242"), else nothing.
+std::optional<long> TemporaryFileWriter(std::string_view fileName);
 bool RemoveFile(const std::string& path);
 // Creates the folder and its parents; true if it exists afterwards.
 bool MakeDirectories(const std::string& path);

@@ -6,6 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "engine/log.h"
+#include "engine/storage/file_io.h"
 
 namespace ws {
 
@@ -21,7 +26,25 @@ std::unique_ptr<FolderLock> FolderLock::Acquire(const std::string& folder, std::
         ::close(fd);
         return nullptr;
     }
-    return std::unique_ptr<FolderLock>(new FolderLock(fd));
+    return std::unique_ptr<FolderLock>(new FolderLock(fd, folder));
+}
+
+int FolderLock::RemoveLeftoverTemporaries() const {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        const std::optional<long> writer = TemporaryFileWriter(it->path().filename().string());
+        if (!writer || *writer == ::getpid()) continue;
+        if (fs::remove(it->path(), entryError)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) +
+                  " temporary file(s) that interrupted saves left in '" + folder_ + "'");
+    return removed;
 }
 
 FolderLock::~FolderLock() {

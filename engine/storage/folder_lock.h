@@ -13,14 +13,20 @@ public:
     // the reason is in `why`).
     static std::unique_ptr<FolderLock> Acquire(const std::string& folder, std::string* why = nullptr);
     ~FolderLock();
+
+    // Removes the temporary files that saves killed before their rename left in the folder (the
+    // "<file>.tmp.<pid>" of other processes: with the lock held, none of them is writing). Gives
+    // how many it removed.
+    int RemoveLeftoverTemporaries() const;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     static constexpr const char* kFileName = ".lock";
 
 private:
-    explicit FolderLock(int fd) : fd_(fd) {}
+    FolderLock(int fd, std::string folder) : fd_(fd), folder_(std::move(folder)) {}
     int fd_;
+    std::string folder_;
 };
 
 }  // namespace ws

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "tests/app/e2e/game_process.h"
@@ -97,6 +99,49 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         ASSERT_TRUE(level.contains("reward")) << level.dump();
         EXPECT_EQ(run.profile["money"], c.money + level["reward"].get<int>());
         EXPECT_EQ(run.stats["coins"]["end"], run.profile["money"]);
+    }
+}
+
+// A profile with every counter at the top of its range: a level of each mode still plays (an
+// overflow stops the game under the sanitizers) and the counters stay at the top. The three games
+// run side by side to keep it quick.
+TEST(AutoplayEndToEndTest, CountersAtTheTopStillPlayALevelOfEachMode) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    nlohmann::json profile = nlohmann::json::object();
+    for (const char* counter : {"dailyBonusIndex", "sessionCount", "dayActive", "woodturningLevel",
+                                "startCount", "passCount", "woodturningSpecialOfferIndex", "woodLaserLevel",
+                                "woodCarveLevel", "interstitalImpression", "rewardedImpression"})
+        profile[counter] = kTop;
+    // The coins short of the top: the completion screen adds its payout to the balance it shows.
+    profile["money"] = 2000000000;
+    profile["firstOpenDateData"] = "01/01/2020 00:00:00";  // long past the day carving opens
+    struct Case {
+        const char* mode;
+        const char* levelMember;
+    };
+    const Case cases[] = {
+        {"woodturning", "woodturningLevel"}, {"laser", "woodLaserLevel"}, {"carving", "woodCarveLevel"}};
+    std::vector<std::unique_ptr<TempFolder>> folders;
+    std::vector<std::unique_ptr<GameProcess>> games;
+    for (const Case& c : cases) {
+        const TempFolder& data = *folders.emplace_back(std::make_unique<TempFolder>());
+        std::ofstream(data / "prefs.json") << nlohmann::json{{"user_data", profile}}.dump();
+        games.push_back(std::make_unique<GameProcess>(
+            data.path, std::vector<std::string>{"--autoplay", c.mode, "--frames", "6000", "--stats",
+                                                data / "stats.json"}));
+        ASSERT_TRUE(games.back()->started());
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(games[i]->Wait(), 0);
+        nlohmann::json stats = ReadJsonFile(*folders[i] / "stats.json");
+        ASSERT_TRUE(stats.is_object());
+        EXPECT_EQ(stats["levels"].size(), 1u) << stats.dump();
+        nlohmann::json saved = ReadProfile(folders[i]->path);
+        ASSERT_TRUE(saved.is_object());
+        for (const char* counter : {c.levelMember, "passCount", "startCount", "sessionCount"})
+            EXPECT_EQ(saved[counter], kTop) << counter;
     }
 }
 

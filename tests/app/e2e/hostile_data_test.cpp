@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -86,6 +87,64 @@ TEST(HostileDataTest, EveryDamagedPrefsFileStartsAndKeepsWhatWasThere) {
             }
         }
     }
+}
+
+// A profile with members the game can't take as they stand: it starts with each read as near as
+// it can be, and the stored text kept whole under user_data_backup before anything is saved over it.
+TEST(HostileDataTest, ProfilesWithRefusedMembersStartWithTheStoredTextKept) {
+    struct Case {
+        const char* what;
+        const char* profile;
+        std::function<void(const nlohmann::json&)> check;
+    };
+    const Case cases[] = {
+        {"coins as text, a level as 3.0", R"({"money": "500", "woodturningLevel": 3.0, "passCount": 4})",
+         [](const nlohmann::json& p) {
+             EXPECT_EQ(p["woodturningLevel"], 3);
+             EXPECT_EQ(p["passCount"], 4);
+         }},
+        {"coins past the top, a level at 1e10", R"({"money": 2147483648, "woodLaserLevel": 1e10})",
+         [](const nlohmann::json& p) {
+             EXPECT_EQ(p["money"], 2147483647);
+             EXPECT_EQ(p["woodLaserLevel"], 2147483647);
+         }},
+        {"a kept piece with a point as text",
+         R"({"woodturingProductDatas": [{"id": "vase", "skinId": "pine",
+             "edges": [{"x": 0, "y": 1}, {"x": "1", "y": 2}, {"x": 2, "y": 1}]}]})",
+         [](const nlohmann::json& p) {
+             ASSERT_EQ(p["woodturingProductDatas"].size(), 1u);
+             EXPECT_EQ(p["woodturingProductDatas"][0]["edges"].size(), 2u) << "only the bad point is gone";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        const nlohmann::json stored = nlohmann::json::parse(c.profile);
+        std::ofstream(data / "prefs.json") << nlohmann::json{{"user_data", stored}}.dump();
+        ASSERT_EQ(Start(data), 0);
+        nlohmann::json prefs = ReadJsonFile(data / "prefs.json");
+        ASSERT_TRUE(prefs.is_object());
+        ASSERT_TRUE(prefs["user_data_backup"].is_string()) << prefs.dump();
+        EXPECT_EQ(nlohmann::json::parse(prefs["user_data_backup"].get<std::string>()), stored);
+        ASSERT_TRUE(prefs["user_data"].is_object());
+        c.check(prefs["user_data"]);
+    }
+}
+
+// A save killed halfway leaves its temporary file; the next game on the folder clears them.
+TEST(HostileDataTest, TemporaryFilesOfKilledSavesAreClearedAtStart) {
+    TempFolder data;
+    for (const char* name : {"prefs.json.tmp.1", "prefs.json.tmp.99999999", "woodturning_vase.png.tmp.42"})
+        std::ofstream(data / name) << "{\"half\": ";
+    std::ofstream(data / "notes.tmp.txt") << "not the game's";
+    ASSERT_EQ(Start(data), 0);
+    for (const auto& e : fs::directory_iterator(data.path)) {
+        const std::string name = e.path().filename().string();
+        if (name != "notes.tmp.txt") {
+            EXPECT_EQ(name.find(".tmp."), std::string::npos) << name;
+        }
+    }
+    EXPECT_TRUE(fs::exists(data / "notes.tmp.txt")) << "a file that only looks alike stays";
 }
 
 TEST(HostileDataTest, FoldersWhereFilesShouldBeAreLeftAloneAndTheGameStillRuns) {

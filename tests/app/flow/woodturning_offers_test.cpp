@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/flow/game_flow.h"
 #include "engine/math/random.h"
 
@@ -82,6 +84,9 @@ TEST(WoodturningOffersTest, ClearedJobTakesItsEntryAndOneOfTheFirstTwo) {
     WoodturningOffers::Update(queue, special, 3, random);
     EXPECT_EQ(special, 5);
     EXPECT_EQ(queue.size(), 3u);
+    special = std::numeric_limits<int>::max();
+    WoodturningOffers::Update(queue, special, 3, random);
+    EXPECT_EQ(special, std::numeric_limits<int>::max()) << "stops at the top";
 
     std::vector<int> tiny = {7};
     WoodturningOffers::Update(tiny, special, 2, random);  // nothing at index 2: only bounded removals

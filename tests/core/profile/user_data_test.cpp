@@ -151,7 +151,10 @@ TEST_F(UserDataTest, ForcedReloadReadsTheStoreAgain) {
     EXPECT_EQ(UserData::current->sessionCount, 2) << "each load counts as a start";
 }
 
+// Reading takes what it can of each member; whatever it refused (a warning each) costs nothing,
+// since the stored text is kept under the backup key, on disk before the profile is ever saved.
 TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
+    static constexpr int kTop = std::numeric_limits<int>::max();
     struct Case {
         const char* name;
         const char* document;
@@ -181,6 +184,26 @@ TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
              EXPECT_EQ(u.money(), 150);
              EXPECT_EQ(u.passCount, 6) << "the rest of the document still counts";
          }},
+        {"whole numbers written as floats", R"({"woodturningLevel":3.0,"money":500.0,"passCount":-0.0})",
+         false,
+         [](const UserData& u) {
+             EXPECT_EQ(u.woodturningLevel, 3);
+             EXPECT_EQ(u.money(), 500);
+             EXPECT_EQ(u.passCount, 0);
+         }},
+        {"coins past the top", R"({"money":2147483648,"woodCarveLevel":4})", true,
+         [](const UserData& u) {
+             EXPECT_EQ(u.money(), kTop);
+             EXPECT_EQ(u.woodCarveLevel, 4);
+         }},
+        {"levels far out of range", R"({"woodLaserLevel":1e10,"woodturningLevel":-1e300,"startCount":1e19})",
+         true,
+         [](const UserData& u) {
+             EXPECT_EQ(u.woodLaserLevel, kTop);
+             EXPECT_EQ(u.woodturningLevel, 1);
+             EXPECT_EQ(u.startCount, kTop) << "past even a 64-bit count";
+         }},
+        {"coins below zero", R"({"money":-50})", true, [](const UserData& u) { EXPECT_EQ(u.money(), 0); }},
         {"a fraction of a level", R"({"woodturningLevel":2.5,"rated":true})", true,
          [](const UserData& u) {
              EXPECT_EQ(u.woodturningLevel, 1);
@@ -188,13 +211,17 @@ TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
          }},
         {"a flag as a number", R"({"woodLaserUnlocked":1})", true,
          [](const UserData& u) { EXPECT_FALSE(u.woodLaserUnlocked); }},
-        {"numbers in an id list", R"({"unlockedLogIds":[1,2],"currentLogId":"log_oak"})", true,
+        {"a number in an id list", R"({"unlockedLogIds":["log_oak",2],"currentLogId":"log_oak"})", true,
          [](const UserData& u) {
-             EXPECT_EQ(u.unlockedLogIds, std::vector<std::string>{"log_pine"});
-             EXPECT_EQ(u.currentLogId, "log_pine");
+             EXPECT_EQ(u.unlockedLogIds, (std::vector<std::string>{"log_oak", "log_pine"}));
+             EXPECT_EQ(u.currentLogId, "log_oak") << "only the bad entry is gone";
          }},
         {"an offer list that isn't one", R"({"woodturningCommonOfferIndices":"0,1"})", true,
          [](const UserData& u) { EXPECT_TRUE(u.woodturningCommonOfferIndices.empty()); }},
+        {"an offer list with text in it", R"({"woodturningCommonOfferIndices":[3,"x",1.0,0.5]})", true,
+         [](const UserData& u) {
+             EXPECT_EQ(u.woodturningCommonOfferIndices, (std::vector<int>{3, 1}));
+         }},
         {"a broken product among good ones",
          R"({"woodturingProductDatas":[{"id":"a","edges":[{"x":1,"y":2}]},7,{"id":"b","skinId":"oak"}]})",
          true,
@@ -203,11 +230,13 @@ TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
              EXPECT_EQ(u.woodturningProductDatas[0].edges, (std::vector<Vector2>{{1, 2}}));
              EXPECT_EQ(u.woodturningProductDatas[1].skinId, "oak");
          }},
-        {"a product edge with a bad point",
-         R"({"woodturingProductDatas":[{"id":"a","skinId":"oak","edges":[{"x":1,"y":2},{"x":"1"}]}]})", true,
+        {"a product edge with bad points",
+         R"({"woodturingProductDatas":[{"id":"a","skinId":"oak",
+             "edges":[{"x":1,"y":2},{"x":"1","y":3},{"x":4},5,{"x":6,"y":7}]}]})",
+         true,
          [](const UserData& u) {
              ASSERT_EQ(u.woodturningProductDatas.size(), 1u);
-             EXPECT_TRUE(u.woodturningProductDatas[0].edges.empty());
+             EXPECT_EQ(u.woodturningProductDatas[0].edges, (std::vector<Vector2>{{1, 2}, {6, 7}}));
              EXPECT_EQ(u.woodturningProductDatas[0].skinId, "oak");
          }},
         {"a texture reference from the last run",
@@ -217,13 +246,19 @@ TEST_F(UserDataTest, ReadsToleratesMissingUnknownAndMistypedMembers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
+        prefs->DeleteAll();
         Store(c.document);
         int warnings = Log::Count(LogLevel::Warning);
         int errors = Log::Count(LogLevel::Error);
         c.check(LoadProfile());
         EXPECT_EQ(Log::Count(LogLevel::Warning) > warnings, c.warns);
         EXPECT_EQ(Log::Count(LogLevel::Error), errors) << "nothing here loses the document";
-        EXPECT_FALSE(prefs->HasKey(UserData::kBackupKey));
+        Preferences onDisk(folder.path);
+        if (c.warns) {
+            EXPECT_EQ(onDisk.GetString(UserData::kBackupKey), c.document);
+        } else {
+            EXPECT_FALSE(onDisk.HasKey(UserData::kBackupKey)) << "nothing refused, nothing to keep";
+        }
     }
 }
 
