@@ -55,7 +55,11 @@ void BM_OutlineCheck(benchmark::State& state) {
         benchmark::DoNotOptimize(fault.data());
     }
 }
-BENCHMARK(BM_OutlineCheck)->Arg(72)->Arg(static_cast<int64_t>(kMaxOutlinePoints))->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutlineCheck)
+    ->Arg(72)
+    ->Arg(static_cast<int64_t>(kMaxOutlinePoints))
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ws

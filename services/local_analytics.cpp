@@ -80,7 +80,8 @@ void LocalAnalytics::Append(nlohmann::ordered_json line) {
     bool written = false;
     if (path) {
         bool append = RoomFor(*path, text.size(), maxFileBytes);
-        written = file.Open(*path, append ? LineFile::Start::Append : LineFile::Start::Afresh) && file.Append(text);
+        written =
+            file.Open(*path, append ? LineFile::Start::Append : LineFile::Start::Afresh) && file.Append(text);
     }
     if (!written) {
         failed_ = true;  // once: a full disk shouldn't fill the log too

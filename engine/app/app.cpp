@@ -290,9 +290,8 @@ int App::Run() {
     // The peak comes from a lazier counter than the other two: no reading may pass it.
     const double lastRssMb = ResidentMemoryMb();
     const double peakRssMb = std::max({firstFrameRssMb_, lastRssMb, PeakResidentMemoryMb()});
-    stats_.extra["rss_mb"] = {{"first", round1(firstFrameRssMb_)},
-                              {"last", round1(lastRssMb)},
-                              {"peak", round1(peakRssMb)}};
+    stats_.extra["rss_mb"] = {
+        {"first", round1(firstFrameRssMb_)}, {"last", round1(lastRssMb)}, {"peak", round1(peakRssMb)}};
     WriteStats();
     return 0;
 }

@@ -107,7 +107,8 @@ TEST_F(LogFileTest, AShortWriteIsTakenBackToTheLastWholeLine) {
     EXPECT_EQ(std::filesystem::file_size(path), whole);
     Log::SetFile(path);
     Log::Info("Woodshop starting");
-    EXPECT_EQ(ReadLines(path), (std::vector<std::string>{"[info] level 7 cleared", "[info] Woodshop starting"}));
+    EXPECT_EQ(ReadLines(path),
+              (std::vector<std::string>{"[info] level 7 cleared", "[info] Woodshop starting"}));
 }
 
 // What a crash mid-line (or an older build on a full disk) left behind is cut off when the file

@@ -75,8 +75,9 @@ TEST(SimulatedAdConfigTest, RefusesAFileThatIsNotOneSoundObject) {
         LogCapture log;
         SimulatedAdConfig config = SimulatedAdConfig::Parse(c.text, "ads_simulation.json");
         EXPECT_FLOAT_EQ(config.defaults.fillRate, 1) << "the defaults, not part of the file";
-        EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                                   c.reason, "ads_simulation.json is ignored; the ad simulation keeps its defaults"}));
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<std::string>{
+                      c.reason, "ads_simulation.json is ignored; the ad simulation keeps its defaults"}));
     }
 }
 

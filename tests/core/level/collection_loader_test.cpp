@@ -94,7 +94,8 @@ TEST(CollectionLoader, AFolderLoadsItsGoodLevelsInFileNameOrder) {
     for (int i = 0; i < 10000; ++i)
         circle += (i ? ", [" : "[") + std::to_string(3.9 * std::cos(i * 6.2831853 / 10000)) + ", " +
                   std::to_string(3.9 * std::sin(i * 6.2831853 / 10000)) + "]";
-    write("07_huge.json", R"({"name": "huge", "spriteSize": [8, 8], "center": [0, 0], "points": [)" + circle + "]}");
+    write("07_huge.json",
+          R"({"name": "huge", "spriteSize": [8, 8], "center": [0, 0], "points": [)" + circle + "]}");
     write("notes.txt", "not a level");
 
     int errors = Log::Count(LogLevel::Error);

@@ -61,8 +61,16 @@ TEST(LevelValidation, NamesWhyAnOutlineCantBePlayed) {
          {0, -3},
          "entry"},
         // Every pair of edges is compared, so a hostile file's size is refused before the check.
-        {"a circle of the most points an outline may have", Circle(static_cast<int>(kMaxOutlinePoints)), {8, 8}, {0, 0}, ""},
-        {"a circle of 10,000 points", Circle(10000), {8, 8}, {0, 0}, "it has 10000 points; an outline may have at most 1000"},
+        {"a circle of the most points an outline may have",
+         Circle(static_cast<int>(kMaxOutlinePoints)),
+         {8, 8},
+         {0, 0},
+         ""},
+        {"a circle of 10,000 points",
+         Circle(10000),
+         {8, 8},
+         {0, 0},
+         "it has 10000 points; an outline may have at most 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
