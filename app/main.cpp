@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_io.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "woodturning/collection/piece_export.h"
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
         }
         devClock = std::make_unique<OffsetWallClock>(*now);
         WallClock::SetCurrent(devClock.get());
+    }
+    // The bot's step shots are written as it plays; a folder they can't go to is said at once.
+    if (!o.stepShots.empty() && !MakeDirectories(o.stepShots)) {
+        Log::Error("--step-shots: the folder '" + o.stepShots + "' can't be made; quitting");
+        return 2;
     }
 
     if (o.safeAreaInsets) SafeArea::SetInsets(o.safeAreaInsets->x, o.safeAreaInsets->y);

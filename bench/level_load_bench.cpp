@@ -2,10 +2,13 @@
 // paint pictures (masks, shadow, decor, finished picture) drawn on the CPU, as its first use does.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/level/collection_loader.h"
 #include "core/level/level_paint.h"
+#include "core/level/level_validation.h"
 
 namespace ws {
 namespace {
@@ -37,6 +40,26 @@ void BM_LevelPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelPaint)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// The outline check on a circle of N points: a shipped outline's size, the most a file may have, and
+// a hostile file's size (refused before any edge is compared).
+void BM_OutlineCheck(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<Vector2> circle;
+    for (int i = 0; i < n; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+        circle.emplace_back(3.9f * std::cos(a), 3.9f * std::sin(a));
+    }
+    for (auto _ : state) {
+        std::string fault = LevelFault(circle, Vector2(8), Vector2(0));
+        benchmark::DoNotOptimize(fault.data());
+    }
+}
+BENCHMARK(BM_OutlineCheck)
+    ->Arg(72)
+    ->Arg(static_cast<int64_t>(kMaxOutlinePoints))
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ws

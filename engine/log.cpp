@@ -7,15 +7,16 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/storage/line_file.h"
+
 namespace ws::Log {
 namespace {
 
 struct State {
     std::mutex mutex;
-    FILE* file = nullptr;
+    LineFile file;
     std::string path;
     uintmax_t maxBytes = kMaxFileBytes;
-    uintmax_t fileBytes = 0;
     LogLevel consoleLevel = LogLevel::Info;
     LogLevel fileLevel = LogLevel::Info;
     std::array<int, 4> counts{};
@@ -41,37 +42,32 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
-void CloseFile(State& s) {
-    if (s.file) std::fclose(s.file);
-    s.file = nullptr;
-}
-
 // The log is the first thing to give up when the disk is short: the profile matters, the log doesn't.
 void GiveUpOnFile(State& s, const char* what) {
     std::fprintf(stderr, "[error] Log file %s %s (%s); the log goes on to stderr only\n", s.path.c_str(),
                  what, std::strerror(errno));
-    CloseFile(s);
+    s.file.Close();
 }
 
 // Makes room for `lineBytes` more. The line itself is always written after, so rotation loses nothing
 // of what is being said now; a single line longer than the bound still gets a file of its own.
 void RotateIfFull(State& s, uintmax_t lineBytes) {
-    if (s.fileBytes == 0 || s.fileBytes + lineBytes <= s.maxBytes) return;
-    CloseFile(s);
+    const uintmax_t fileBytes = s.file.size();
+    if (fileBytes == 0 || fileBytes + lineBytes <= s.maxBytes) return;
+    s.file.Close();
     // A file that can't be moved aside starts over: the bound matters more than its old lines.
-    s.file = std::fopen(s.path.c_str(), RotateFile(s.path) ? "a" : "w");
-    s.fileBytes = 0;
-    if (!s.file) GiveUpOnFile(s, "couldn't be started again");
+    if (!s.file.Open(s.path, RotateFile(s.path) ? LineFile::Start::Append : LineFile::Start::Afresh))
+        GiveUpOnFile(s, "couldn't be started again");
 }
 
 void WriteToFile(State& s, LogLevel level, std::string_view message) {
-    const char* prefix = Prefix(level);
-    uintmax_t lineBytes = std::strlen(prefix) + message.size() + 1;
-    RotateIfFull(s, lineBytes);
-    if (!s.file) return;
-    int written = std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
-    if (written < 0 || std::fflush(s.file) != 0) return GiveUpOnFile(s, "couldn't be written");
-    s.fileBytes += lineBytes;
+    std::string line = Prefix(level);
+    line.append(message).push_back('\n');
+    RotateIfFull(s, line.size());
+    if (!s.file.isOpen()) return;
+    // A full disk may take half the line; the file takes it back, so the next start begins on a
+    // line of its own.
+    if (!s.file.Append(line)) GiveUpOnFile(s, "couldn't be written");
 }
 
 }  // namespace
@@ -84,7 +80,7 @@ void Write(LogLevel level, std::string_view message) {
     if (level >= s.consoleLevel) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     }
-    if (s.file && level >= s.fileLevel) WriteToFile(s, level, message);
+    if (s.file.isOpen() && level >= s.fileLevel) WriteToFile(s, level, message);
 }
 
 void Debug(std::string_view message) {
@@ -103,15 +99,12 @@ void Error(std::string_view message) {
 void SetFile(const std::string& path, uintmax_t maxBytes) {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    CloseFile(s);
+    s.file.Close();
     s.path = path;
     s.maxBytes = maxBytes;
     if (path.empty()) return;
-    s.file = std::fopen(path.c_str(), "a");
-    if (!s.file) return GiveUpOnFile(s, "couldn't be opened");
-    std::error_code error;
-    uintmax_t size = std::filesystem::file_size(path, error);
-    s.fileBytes = error ? 0 : size;
+    // A line a crash or a full disk left torn is cut off before this run writes after it.
+    if (!s.file.Open(path)) GiveUpOnFile(s, "couldn't be opened");
 }
 
 void SetConsoleLevel(LogLevel level) {

@@ -2,7 +2,8 @@
 // Debug, info, warning and error lines to stderr and, once a data folder is known, to a log file there.
 // The file is bounded: past its size it moves to "<file>.1" (replacing the older one) and a fresh file
 // starts, so two files at most ever sit on the player's disk. A file that can't be written stops being
-// written, with one line on stderr; logging never fails the game.
+// written, with one line on stderr, and a line the disk took only part of is taken back, so the file
+// always ends on a whole line; logging never fails the game.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/log.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/line_file.h"
 #include "services/main_loop.h"
 
 namespace ws {
@@ -75,13 +75,15 @@ void LocalAnalytics::Append(nlohmann::ordered_json line) {
     // A parameter that isn't UTF-8 is written with replacement marks rather than losing the event.
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
     std::optional<std::string> path = folder_->PathOf(kFileName);
-    std::ofstream out;
+    // A full disk may take half the line: the file takes it back, so no event is glued to a torn one.
+    LineFile file;
+    bool written = false;
     if (path) {
         bool append = RoomFor(*path, text.size(), maxFileBytes);
-        out.open(*path, append ? std::ios::app : std::ios::out | std::ios::trunc);
+        written =
+            file.Open(*path, append ? LineFile::Start::Append : LineFile::Start::Afresh) && file.Append(text);
     }
-    if (out) out << text << std::flush;
-    if (!out) {
+    if (!written) {
         failed_ = true;  // once: a full disk shouldn't fill the log too
         Log::Error("Analytics file " + path.value_or(kFileName) + " couldn't be written; events are dropped");
     }

@@ -9,7 +9,8 @@
 // The service has nothing to check, so it reports available on the next frame. The file is bounded:
 // a line that would take it past `maxFileBytes` first moves it to "analytics.jsonl.1" (replacing the
 // older one). A file that can't be written logs one error naming it; the game goes on without
-// analytics.
+// analytics. The file always ends on a whole line: what a full disk took of a line is taken back,
+// and a line left torn before is cut off when the file is next written.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>

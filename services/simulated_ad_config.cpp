@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/json_record.h"
 
 namespace ws {
 namespace {
@@ -76,11 +77,12 @@ const SimulatedAdConfig::Unit& SimulatedAdConfig::For(const std::string& unitId)
 
 SimulatedAdConfig SimulatedAdConfig::Parse(const std::string& text, const std::string& fileName) {
     SimulatedAdConfig config;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::Error(fileName + " is not a JSON object; the ad simulation keeps its defaults");
+    std::optional<nlohmann::json> parsed = ParseJsonObject(text, fileName);
+    if (!parsed) {
+        Log::Error(fileName + " is ignored; the ad simulation keeps its defaults");
         return config;
     }
+    const nlohmann::json& doc = *parsed;
     ReadInitSeconds(doc, "mediationInitSeconds", config.mediationInitSeconds, fileName);
     ReadInitSeconds(doc, "chainInitSeconds", config.chainInitSeconds, fileName);
     ReadUnit(doc, config.defaults, fileName);

@@ -10,7 +10,8 @@
 //       "offline": false           (true: the device has no network, nothing fills)
 //     }
 // A missing file is the defaults: everything fills after about a second. A file that isn't a JSON
-// object, or a member of the wrong kind, is logged with the file's name and the default kept. Times
+// object (or is nested absurdly deep, or names a member twice) is refused whole, as the other data
+// files are; a member of the wrong kind is logged with the file's name and the default kept. Times
 // are kept within 0..60 s and rates within 0..1, with a warning naming the file and key when a value
 // had to be brought in.
 #include <map>

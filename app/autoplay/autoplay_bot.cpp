@@ -82,13 +82,12 @@ void AutoplayBot::AtMenu() {
 
 void AutoplayBot::InLevel() {
     LevelHandler* handler = gameFlow->liveHandler();
-    if (driver_ && handler && !driver_->Drive(world(), *handler)) return;
-    // The finished step as the player leaves it, before DONE.
-    if (StepBase* step = handler ? handler->currentStep() : nullptr;
-        step && screenshot && !stepShots.empty() && photographed_ != step->gameObject().name()) {
-        photographed_ = step->gameObject().name();
-        screenshot(stepShots + "/" + std::to_string(played_ + 1) + "_" + photographed_ + ".png");
-    }
+    const bool mayTapDone = !driver_ || !handler || driver_->Drive(world(), *handler);
+    // The finished step as the player leaves it, before DONE; a step that closes by itself (the
+    // carving cut) as its work ends, since once it has closed the next step is on screen.
+    StepBase* step = handler ? handler->currentStep() : nullptr;
+    if (step && (mayTapDone || driver_->StepClosing())) Photograph(*step);
+    if (!mayTapDone) return;
     // Every step the driver leaves ends on DONE, the level on the completion screen's continue
     // (or a stand-in's NEXT).
     TapFirst({"Button Done", "Go Next", "Button Next"});
@@ -112,6 +111,12 @@ void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
         if (StepBase* step = handler.currentStep()) steps_.push_back(step->gameObject().name());
         if (clear) clear();
     };
+}
+
+void AutoplayBot::Photograph(const StepBase& step) {
+    if (!screenshot || stepShots.empty() || photographed_ == step.gameObject().name()) return;
+    photographed_ = step.gameObject().name();
+    screenshot(stepShots + "/" + std::to_string(played_ + 1) + "_" + photographed_ + ".png");
 }
 
 void AutoplayBot::OnLevelCleared() {

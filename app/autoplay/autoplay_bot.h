@@ -28,6 +28,7 @@ namespace ws {
 
 class GameFlow;
 class LevelHandler;
+class StepBase;
 struct GameMode;
 
 class AutoplayBot : public Component {
@@ -43,8 +44,8 @@ public:
     // Where the results go (the run's stats report), and how to end the run.
     nlohmann::json* report = nullptr;
     std::function<void()> quit;
-    // When set, each step is photographed (through `screenshot`) as the bot finishes it, as
-    // stepShots/LEVEL_STEP.png.
+    // When set, each step is photographed (through `screenshot`) as the bot finishes it (a step
+    // that closes by itself, as its work ends), as stepShots/LEVEL_STEP.png.
     std::string stepShots;
     std::function<void(std::string path)> screenshot;
 
@@ -60,6 +61,7 @@ private:
     void GiveUp(const std::string& why);
     void OnLevelStarted(LevelHandler& handler);
     void OnLevelCleared();
+    void Photograph(const StepBase& step);
     bool TapFirst(const std::vector<std::string>& names);
 
     UITapper* tapper_ = nullptr;

@@ -16,6 +16,8 @@ public:
     virtual bool Busy() const { return false; }
     // Works the current step; true once the bot may tap the step's DONE.
     virtual bool Drive(World&, LevelHandler&) { return true; }
+    // The current step's work is done and it closes by itself, with no DONE to wait for.
+    virtual bool StepClosing() const { return false; }
     // What the driver adds to the level's entry in the run's report.
     virtual void Report(nlohmann::json&) const {}
 };

@@ -17,6 +17,7 @@ public:
     void OnLevelStarted(LevelHandler& handler) override;
     bool Busy() const override { return holding_; }
     bool Drive(World& world, LevelHandler& handler) override;
+    bool StepClosing() const override { return cutDone_; }
     void Report(nlohmann::json& entry) const override;
 
     std::optional<double> kept() const { return kept_; }

@@ -34,6 +34,9 @@ bool InsideOutline(const std::vector<Vector2>& outline, Vector2 p) {
 std::string ShapeFault(const std::vector<Vector2>& points) {
     const size_t n = points.size();
     if (n < 3) return "it has " + std::to_string(n) + " points; a shape needs 3 or more";
+    if (n > kMaxOutlinePoints)
+        return "it has " + std::to_string(n) + " points; an outline may have at most " +
+               std::to_string(kMaxOutlinePoints);
     for (size_t i = 0; i < n; ++i)
         if (points[i] == points[(i + n - 1) % n])
             return "point " + Number(i) + " repeats the point before it";

@@ -4,6 +4,7 @@
 // groove closes and keeps the block under `center`. An outline that crosses itself, a centre
 // outside it or an outline the entry never meets would leave a level that can't be finished, so
 // such a level is refused when it is loaded.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,13 @@
 
 namespace ws {
 
-// Why `points` can't be a shape (fewer than 3 points, a point repeating the one before it, two
-// edges that cross or touch), or empty when it can.
+// The shipped outlines have a few dozen points. The crossing check compares every pair of edges,
+// and the board, its paint and the cutter's path are all sized for outlines of that order, so a
+// file with more points than this is refused rather than checked.
+constexpr size_t kMaxOutlinePoints = 1000;
+
+// Why `points` can't be a shape (fewer than 3 or more than kMaxOutlinePoints points, a point
+// repeating the one before it, two edges that cross or touch), or empty when it can.
 std::string ShapeFault(const std::vector<Vector2>& points);
 
 // Why the outline can't be played, or empty when it can: a ShapeFault, a size that isn't

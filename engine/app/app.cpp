@@ -287,9 +287,11 @@ int App::Run() {
     double seconds = (NowMs() - runStart) / 1000.0;
     stats_.extra["fps"] = seconds > 0 ? std::round(stats_.frames() / seconds * 10) / 10 : 0.0;
     auto round1 = [](double mb) { return std::round(mb * 10) / 10; };
-    stats_.extra["rss_mb"] = {{"first", round1(firstFrameRssMb_)},
-                              {"last", round1(ResidentMemoryMb())},
-                              {"peak", round1(PeakResidentMemoryMb())}};
+    // The peak comes from a lazier counter than the other two: no reading may pass it.
+    const double lastRssMb = ResidentMemoryMb();
+    const double peakRssMb = std::max({firstFrameRssMb_, lastRssMb, PeakResidentMemoryMb()});
+    stats_.extra["rss_mb"] = {
+        {"first", round1(firstFrameRssMb_)}, {"last", round1(lastRssMb)}, {"peak", round1(peakRssMb)}};
     WriteStats();
     return 0;
 }

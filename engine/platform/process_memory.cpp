@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ws {
@@ -19,9 +20,12 @@ double ResidentMemoryMb() {
 }
 
 double PeakResidentMemoryMb() {
+    // The kernel raises its high-water mark lazily and counts it apart from statm, so it can read
+    // a little below the size held now; what is held now is a peak too.
+    const double now = ResidentMemoryMb();
     rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return now;
+    return std::max(now, static_cast<double>(usage.ru_maxrss) / 1024.0);  // kilobytes on Linux
 }
 
 }  // namespace ws

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/storage/file_size_limit.h"
 #include "tests/engine/storage/temp_folder.h"
 
 namespace ws {
@@ -90,6 +91,48 @@ TEST_F(LogFileTest, AFullDiskStopsTheFileQuietlyAndNothingElse) {
     Log::SetFile(path);  // a later file works again
     Log::Info("back");
     EXPECT_EQ(ReadLines(path), std::vector<std::string>{"[info] back"});
+}
+
+// A full disk takes only the start of a line: that start is taken back, so the file ends on the
+// last whole line and the next start's first line stands on its own.
+TEST_F(LogFileTest, AShortWriteIsTakenBackToTheLastWholeLine) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Log::SetFile(path);
+    Log::Info("level 7 cleared");
+    const uintmax_t whole = std::filesystem::file_size(path);
+    {
+        FileSizeLimit full(whole + 10);
+        Log::Info("level 8 started");
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), whole);
+    Log::SetFile(path);
+    Log::Info("Woodshop starting");
+    EXPECT_EQ(ReadLines(path),
+              (std::vector<std::string>{"[info] level 7 cleared", "[info] Woodshop starting"}));
+}
+
+// What a crash mid-line (or an older build on a full disk) left behind is cut off when the file
+// is opened, before anything is written after it.
+TEST_F(LogFileTest, ALineLeftTornIsCutOffWhenTheFileIsOpened) {
+    struct Case {
+        const char* what;
+        const char* before;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"whole lines", "[info] a\n", {"[info] a", "[info] next"}},
+        {"a torn last line", "[info] a\n[info] level 8 sta", {"[info] a", "[info] next"}},
+        {"no whole line at all", "[info] lev", {"[info] next"}},
+        {"empty", "", {"[info] next"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path) << c.before;
+        Log::SetFile(path);
+        Log::Info("next");
+        Log::SetFile("");
+        EXPECT_EQ(ReadLines(path), c.after);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/storage/data_folder.h"
 #include "services/local_analytics.h"
 #include "services/main_loop.h"
+#include "tests/engine/storage/file_size_limit.h"
 #include "tests/services/service_fixture.h"
 
 namespace ws {
@@ -229,6 +230,27 @@ TEST_F(LocalAnalyticsTest, AFileThatCantBeWrittenLogsOnceAndTheGameGoesOn) {
     EXPECT_TRUE(analytics.LogEvent("keep_item"));
     EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
     EXPECT_NE(Log::Last().find(LocalAnalytics::kFileName), std::string::npos);
+}
+
+// A full disk that takes half an event: the half is taken back, and the file goes on from its last
+// whole line, also past a line torn before (each line must stay JSON of its own).
+TEST_F(LocalAnalyticsTest, TheFileAlwaysEndsOnAWholeLine) {
+    const std::string path = folder / LocalAnalytics::kFileName;
+    LocalAnalytics first(analytics, &data);
+    first.LogEvent("keep_item", {});
+    const uintmax_t whole = std::filesystem::file_size(path);
+    {
+        FileSizeLimit full(whole + 20);
+        first.LogEvent("ad_paid", {{"value", 0.25}});
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), whole) << "half an event is taken back";
+
+    std::ofstream(path, std::ios::app) << R"({"event":"ad_paid","params{"us)";
+    LocalAnalytics next(analytics, &data);
+    next.LogEvent("level_begin", {});
+    std::vector<std::string> events;
+    for (const nlohmann::json& line : FileLines()) events.push_back(line["event"]);
+    EXPECT_EQ(events, (std::vector<std::string>{"keep_item", "level_begin"}));
 }
 
 }  // namespace

@@ -49,9 +49,36 @@ TEST(SimulatedAdConfigTest, ReadsWhatIsThereAndKeepsDefaultsForTheRest) {
         EXPECT_FLOAT_EQ(config.interstitialSeconds, c.interstitial);
         EXPECT_EQ(log.CountStartingWith("ads_simulation.json: "), c.warnings);
     }
-    LogCapture log;
-    SimulatedAdConfig::Parse("[]", "ads_simulation.json");
-    EXPECT_EQ(log.CountStartingWith("ads_simulation.json is not a JSON object"), 1);
+}
+
+// A file the other data files would refuse is refused here too, whole, with the reason in one line:
+// the simulation must never run on half of a doubled or absurdly deep file.
+TEST(SimulatedAdConfigTest, RefusesAFileThatIsNotOneSoundObject) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not JSON", "fill everything", "'ads_simulation.json' can't be read: it is not valid JSON"},
+        {"cut short", R"({"fillRate": 0.5)", "'ads_simulation.json' can't be read: it is not valid JSON"},
+        {"an array", "[]", "'ads_simulation.json' should hold a JSON object but holds array"},
+        {"a doubled member", R"({"fillRate": 0, "fillRate": 0.5})",
+         "'ads_simulation.json' can't be read: the member \"fillRate\" appears twice"},
+        {"a doubled member of a unit", R"({"fillRate": 0, "units": {"u": {"fillRate": 0, "fillRate": 1}}})",
+         "'ads_simulation.json' can't be read: the member \"fillRate\" appears twice"},
+        {"nested a million deep", "{\"units\":" + std::string(1000000, '[') + std::string(1000000, ']') + "}",
+         "'ads_simulation.json' can't be read: it is nested more than 64 levels deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        SimulatedAdConfig config = SimulatedAdConfig::Parse(c.text, "ads_simulation.json");
+        EXPECT_FLOAT_EQ(config.defaults.fillRate, 1) << "the defaults, not part of the file";
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<std::string>{
+                      c.reason, "ads_simulation.json is ignored; the ad simulation keeps its defaults"}));
+    }
 }
 
 TEST(SimulatedAdConfigTest, AValueBroughtInSaysWhereFromAndWhatItBecame) {

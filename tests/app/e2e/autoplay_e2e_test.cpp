@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -71,7 +72,9 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
             GameRun first = Play(data, {"--now", "2026-12-19T23:30:00"}, 5);
             ASSERT_EQ(first.exitCode, 0);
         }
-        std::vector<std::string> args = {"--autoplay", c.mode, "--levels", "1"};
+        // A folder that isn't there yet is made for the step shots.
+        const std::string shots = data / "shots/new";
+        std::vector<std::string> args = {"--autoplay", c.mode, "--levels", "1", "--step-shots", shots};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         GameRun run = Play(data, args);
         ASSERT_EQ(run.exitCode, 0);
@@ -79,6 +82,9 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
         ASSERT_EQ(run.stats["levels"].size(), 1u) << run.stats.dump();
         EXPECT_EQ(run.stats["levels"][0]["mode"], c.mode);
         EXPECT_EQ(PlayedSteps(run.stats, 0), c.steps);
+        // Every step leaves its picture, the ones that end by themselves (the carving cut) too.
+        for (const std::string& step : c.steps)
+            EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/1_" + step + ".png")) << step;
         if (std::string(c.mode) == "woodturning") {
             const nlohmann::json& level = run.stats["levels"][0];
             EXPECT_FALSE(level.value("target", "").empty()) << "the lathe's entry names its target";
@@ -143,6 +149,18 @@ TEST(AutoplayEndToEndTest, CountersAtTheTopStillPlayALevelOfEachMode) {
         for (const char* counter : {c.levelMember, "passCount", "startCount", "sessionCount"})
             EXPECT_EQ(saved[counter], kTop) << counter;
     }
+}
+
+TEST(AutoplayEndToEndTest, StepShotsIntoAFolderThatCantBeMadeRefuseToStart) {
+    TempFolder data;
+    std::ofstream(data / "a_file") << "not a folder";
+    GameRun run = Play(data, {"--autoplay", "laser", "--step-shots", data / "a_file/shots"});
+    EXPECT_EQ(run.exitCode, 2);
+    std::ifstream log(data / "woodshop.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[error] --step-shots: the folder '" + (data / "a_file/shots") + "' can't be made"),
+              std::string::npos)
+        << text;
 }
 
 // The same levels from recorded touches alone (made with --autoplay and --record, replayed on the

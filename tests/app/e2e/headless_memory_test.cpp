@@ -21,6 +21,8 @@ double LastRssOfMenuRun(int frames) {
     nlohmann::json report = ReadJsonFile(stats);
     if (!report.is_object() || !report.contains("rss_mb")) return -1;
     EXPECT_GT(report["rss_mb"]["peak"].get<double>(), 0);
+    EXPECT_GE(report["rss_mb"]["peak"].get<double>(), report["rss_mb"]["last"].get<double>());
+    EXPECT_GE(report["rss_mb"]["peak"].get<double>(), report["rss_mb"]["first"].get<double>());
     return report["rss_mb"]["last"].get<double>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,12 @@ TEST(CollectionLoader, AFolderLoadsItsGoodLevelsInFileNameOrder) {
     write("05_twin.json", R"({"name": "early", )" + square + "}");
     write("06_bad_detail.json",
           R"({"name": "odd", )" + square + R"(, "details": [{"color": "red", "points": []}]})");
+    std::string circle;  // far more points than any outline is drawn with
+    for (int i = 0; i < 10000; ++i)
+        circle += (i ? ", [" : "[") + std::to_string(3.9 * std::cos(i * 6.2831853 / 10000)) + ", " +
+                  std::to_string(3.9 * std::sin(i * 6.2831853 / 10000)) + "]";
+    write("07_huge.json",
+          R"({"name": "huge", "spriteSize": [8, 8], "center": [0, 0], "points": [)" + circle + "]}");
     write("notes.txt", "not a level");
 
     int errors = Log::Count(LogLevel::Error);
@@ -98,12 +105,13 @@ TEST(CollectionLoader, AFolderLoadsItsGoodLevelsInFileNameOrder) {
     ASSERT_EQ(levels.levelPrefabs.size(), 2u);
     EXPECT_EQ(levels.Get(0)->name, "early");
     EXPECT_EQ(levels.Get(1)->name, "late");
-    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 4) << "one line for each bad file";
+    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 5) << "one line for each bad file";
     const std::string log = ReadFileText(folder / "log.txt").value_or("");
     for (const char* line :
          {"03_crossed.json': level 'crossed': the outline crosses itself",
           "04_broken.json' is refused: it is not valid JSON", "05_twin.json': level 'early' repeats the name",
-          "06_bad_detail.json': level 'odd', detail 1: 'color' should be a colour"})
+          "06_bad_detail.json': level 'odd', detail 1: 'color' should be a colour",
+          "07_huge.json': level 'huge': it has 10000 points; an outline may have at most 1000"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 
     const LevelProperty& loaded = *levels.Get(0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@ namespace {
 using Outline = std::vector<Vector2>;
 
 const Outline kSquare{{-4, -4}, {4, -4}, {4, 4}, {-4, 4}};
+
+Outline Circle(int points) {
+    Outline circle;
+    for (int i = 0; i < points; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
+        circle.emplace_back(3.9f * std::cos(a), 3.9f * std::sin(a));
+    }
+    return circle;
+}
 
 TEST(LevelValidation, NamesWhyAnOutlineCantBePlayed) {
     struct Case {
@@ -50,6 +60,17 @@ TEST(LevelValidation, NamesWhyAnOutlineCantBePlayed) {
          {8, 8},
          {0, -3},
          "entry"},
+        // Every pair of edges is compared, so a hostile file's size is refused before the check.
+        {"a circle of the most points an outline may have",
+         Circle(static_cast<int>(kMaxOutlinePoints)),
+         {8, 8},
+         {0, 0},
+         ""},
+        {"a circle of 10,000 points",
+         Circle(10000),
+         {8, 8},
+         {0, 0},
+         "it has 10000 points; an outline may have at most 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
