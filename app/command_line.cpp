@@ -1,11 +1,12 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "engine/math/random.h"
 
 namespace ws {
 
@@ -151,6 +152,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (*coinsOpt) o.coins = coins;
     if (*insetsOpt) o.safeAreaInsets = Vector2(insets[0], insets[1]);
     return {o, 0};
+}
+
+uint64_t RunSeed(const GameOptions& options) {
+    return options.seed ? *options.seed : Random::ClockSeed();
 }
 
 }  // namespace ws

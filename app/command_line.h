@@ -12,7 +12,7 @@ namespace ws {
 struct GameOptions {
     AppOptions app;
     std::string dataDir;                    // empty: the platform's preferences folder
-    std::optional<uint64_t> seed;           // reseeds every random source
+    std::optional<uint64_t> seed;           // seeds every random source (else the clock does)
     std::string demo;                       // a demo scene to start in instead of the game
     std::string autoplay;                   // woodturning, carving or laser: play levels as a player would
     int levels = 1;                         // how many levels autoplay plays
@@ -30,6 +30,9 @@ struct ParseResult {
 
 // Prints help or the error itself, as a command line does.
 ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+// The seed the run's random sources start from: --seed's, else one read off the clock.
+uint64_t RunSeed(const GameOptions& options);
 
 // "720x1280" -> {720, 1280}; nothing for anything else or sizes outside 64..8192.
 std::optional<Vector2Int> ParseSize(const std::string& text);

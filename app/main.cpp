@@ -45,7 +45,10 @@ int main(int argc, char** argv) {
     if (folderLock) folderLock->RemoveLeftoverTemporaries();
     Log::Info("Woodshop starting; data folder " + data.path());
     Preferences::OpenShared(data.path());
-    if (o.seed) Random::Seed(*o.seed);
+    // Logged, so a run a player reports can be played again with --seed.
+    const uint64_t seed = RunSeed(o);
+    Random::Seed(seed);
+    Log::Info("Random seed " + std::to_string(seed));
     if (!o.exportCollection.empty()) {
         // No window needed: the pieces are in the profile, their paintings beside it.
         UserData::Load(false);

@@ -81,6 +81,8 @@ void GameFlow::Awake() {
     // This start's count and the first-open day are on disk at once, not at the first pause.
     UserData::Save();
     OptionSetting::Initialize();
+    // The corner button woke before the switches were read: the first frame shows them as stored.
+    if (buttonVibration) buttonVibration->Refresh();
     world().Get<Haptics>();
 
     AdsManager& ads = AdsManager::Instance(world());

@@ -1,5 +1,6 @@
 #include "engine/math/random.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/context.h"
@@ -87,6 +88,14 @@ Vector3 Random::onUnitSphere() {
 
 Vector3 Random::insideUnitSphere() {
     return onUnitSphere() * std::cbrt(value());
+}
+
+uint64_t Random::ClockSeed() {
+    using namespace std::chrono;
+    // The wall clock tells devices and days apart; the steady one two starts within one tick of it.
+    uint64_t wall = static_cast<uint64_t>(system_clock::now().time_since_epoch().count());
+    const auto steady = static_cast<uint64_t>(steady_clock::now().time_since_epoch().count());
+    return SplitMix64(wall) + steady;
 }
 
 Random& Random::Default() {

@@ -31,6 +31,9 @@ public:
     static Random& Default();
     // Reseeds the run's generator (the app's --seed flag lands here).
     static void Seed(uint64_t seed) { Default().SetSeed(seed); }
+    // A seed read off the clocks, for a run started without --seed: each start, and each device,
+    // draws its own offers and particles.
+    static uint64_t ClockSeed();
 
 private:
     uint32_t s_[4];

@@ -380,6 +380,10 @@ void LevelCompletedUIView::HandOver(int coins) {
 }
 
 Sequence LevelCompletedUIView::CollectCoins() {
+    // A rewarded ad reports the reward while it is still on screen: the coins wait until it has
+    // closed, so the player sees them fly and land.
+    AdsManager& ads = AdsManager::Instance(world());
+    co_await WaitUntil([&ads] { return !ads.rewarded.showing; });
     SetShown(RewardParent(), false);
     float flightSeconds = 1.5f, countSeconds = 0.5f;
     if (collectParticleCoin) {

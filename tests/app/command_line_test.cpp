@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "engine/app/frame_stats.h"
+#include "engine/math/random.h"
 
 namespace ws {
 namespace {
@@ -58,6 +59,34 @@ TEST(CommandLineTest, DefaultsArePortrait) {
     EXPECT_EQ(r.options->app.window.width, 720);
     EXPECT_EQ(r.options->app.window.height, 1280);
     EXPECT_FALSE(r.options->seed);
+}
+
+// The first offers' rewards of a start with these flags, drawn as the menu draws them.
+std::vector<int> FirstRewards(std::vector<const char*> args) {
+    auto r = Parse(args);
+    EXPECT_TRUE(r.options);
+    Random random(r.options ? RunSeed(*r.options) : 0);
+    std::vector<int> rewards;
+    for (int i = 0; i < 8; ++i) rewards.push_back(random.Range(150, 200));
+    return rewards;
+}
+
+TEST(CommandLineTest, OnlyASeededStartRepeatsItsRandomDraws) {
+    struct Case {
+        std::vector<const char*> args;
+        bool repeats;
+    };
+    const Case cases[] = {
+        {{}, false},  // two players, or one player's two starts, get offers of their own
+        {{"--headless", "--frames", "5"}, false},
+        {{"--seed", "7"}, true},
+        {{"--seed", "0"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "no flags" : c.args[0]);
+        EXPECT_EQ(FirstRewards(c.args) == FirstRewards(c.args), c.repeats);
+    }
+    EXPECT_NE(FirstRewards({"--seed", "7"}), FirstRewards({"--seed", "8"}));
 }
 
 TEST(CommandLineTest, BadFlagsExitCleanlyWithNonZero) {

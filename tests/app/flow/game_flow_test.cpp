@@ -6,9 +6,12 @@
 
 #include "app/menu/main_scene.h"
 #include "core/level/level_handler.h"
+#include "core/profile/option_setting.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/text.h"
 #include "screens/button_select_mode.h"
+#include "screens/button_vibration.h"
 #include "screens/loading_view.h"
 #include "screens/notification_view.h"
 #include "screens/rate_popup.h"
@@ -191,6 +194,28 @@ TEST_F(GameFlowTest, InterstitialBeforeALevelOnlyFromTheSecondSession) {
         flow->levelHandler->NextLevel(0);
         RunFor(0.2);
     }
+}
+
+// Switched off in Settings, then the game restarted: the corner button shows it off from the first
+// frame, and a tap turns it on and shows that.
+TEST_F(GameFlowTest, TheVibrationButtonShowsTheStoredSwitchAfterARestart) {
+    prefs->SetInt(OptionSetting::kVibrateKey, 0);
+    MainSceneOptions options;
+    options.assetsDir = WOODSHOP_ASSETS_DIR;
+    world.RegisterScene(kMainScene, [options](World& w) { BuildMainScene(w, options); });
+    world.LoadScene(kMainScene);
+    Frame();
+    flow = world.FindObjectOfType<GameFlow>();
+    ASSERT_TRUE(flow && flow->buttonVibration);
+    const ButtonVibration& button = *flow->buttonVibration;
+    EXPECT_FALSE(OptionSetting::vibrateEnabled);
+    EXPECT_EQ(button.image->sprite, button.spriteOff);
+
+    for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
+    ASSERT_TRUE(TapOn("Button Vibration"));
+    Frame();
+    EXPECT_TRUE(OptionSetting::vibrateEnabled);
+    EXPECT_EQ(button.image->sprite, button.spriteOn);
 }
 
 // From the continue tap to the menu, the level pays what its completion screen showed, once, and

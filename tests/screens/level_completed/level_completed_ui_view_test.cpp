@@ -285,5 +285,34 @@ TEST_F(LevelCompletedAdsTest, TheClaimHandsOverWhatTheAdEarned) {
     }
 }
 
+// The ad says "reward earned" and stays on screen until the player closes it: the coins wait behind
+// it, and the count, the flight and the payout start once it is gone, where the player sees them.
+TEST_F(LevelCompletedAdsTest, TheMultipliedCoinsFlyOnceTheAdHasClosed) {
+    ads.LoadRewardAd();
+    Finish(73.9f, 2);
+    RunUntil([&] { return claimTakesTaps(); });
+    RunFor(0.3);
+    ASSERT_TRUE(TapOn("Button Claim"));
+    const int reward = view.rewardMulBar->value * 147;
+    RunFor(0.45);
+    ASSERT_TRUE(rewardedOnScreen());
+    FullScreenAdEvents& events = mediation->Shown(AdFormat::Rewarded);
+    events.onRewardEarned();
+    RunFor(5);  // longer than the whole flight and count
+    EXPECT_EQ(view.reward, reward) << "the screen behind the ad already holds the new amount";
+    EXPECT_FALSE(view.collectParticleCoin->particleSystem->isPlaying()) << "no coin flies behind the ad";
+    EXPECT_EQ(cash.textCash->text, std::to_string(moneyBefore));
+    EXPECT_TRUE(view.isOpen());
+    EXPECT_EQ(nextCalls, 0);
+
+    events.onClosed();
+    Frame();
+    EXPECT_TRUE(view.collectParticleCoin->particleSystem->isPlaying());
+    RunFor(3);
+    EXPECT_EQ(cash.textCash->text, std::to_string(moneyBefore + reward));
+    EXPECT_EQ(handedOver, reward);
+    EXPECT_EQ(nextCalls, 1);
+}
+
 }  // namespace
 }  // namespace ws
