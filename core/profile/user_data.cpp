@@ -131,11 +131,16 @@ bool UserData::Earn(int amount, std::string_view reason) {
         return false;
     }
     if (amount == 0) return true;
-    const int64_t sum = static_cast<int64_t>(money_) + amount;
-    money_ = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+    money_ = BalanceAfterEarning(amount);
     Log::Info("Coins: +" + std::to_string(amount) + " for " + std::string(reason) + ", " +
               std::to_string(money_) + " now");
     return true;
+}
+
+int UserData::BalanceAfterEarning(int amount) const {
+    if (amount <= 0) return money_;
+    const int64_t sum = static_cast<int64_t>(money_) + amount;
+    return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 bool UserData::Spend(int price, std::string_view reason) {

@@ -105,6 +105,9 @@ public:
     // Pays `amount` coins in, stopping at the top of the counter; `reason` ("level cleared") is
     // for the log line. A negative amount is refused (false, with a warning); zero changes nothing.
     bool Earn(int amount, std::string_view reason);
+    // The balance Earn(amount) would leave, without paying: what a counter shows while the coins
+    // are still on their way. A negative amount leaves the balance as it is.
+    int BalanceAfterEarning(int amount) const;
     // Takes `price` coins if the player has them; false (and a log line) if not, leaving the
     // coins as they were. A negative price is refused too; a price of zero is free.
     bool Spend(int price, std::string_view reason);

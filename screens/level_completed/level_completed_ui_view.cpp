@@ -370,7 +370,7 @@ void LevelCompletedUIView::CountOnCounter(int coins) {
     if (coins <= counted_) return;
     counted_ = coins;
     CashInfoView* counter = CashInfoView::Current(world());
-    if (counter && UserData::current) counter->ShowCoins(UserData::current->money() + coins);
+    if (counter && UserData::current) counter->ShowCoins(UserData::current->BalanceAfterEarning(coins));
 }
 
 void LevelCompletedUIView::HandOver(int coins) {

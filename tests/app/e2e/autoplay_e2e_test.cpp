@@ -118,8 +118,7 @@ TEST(AutoplayEndToEndTest, CountersAtTheTopStillPlayALevelOfEachMode) {
                                 "startCount", "passCount", "woodturningSpecialOfferIndex", "woodLaserLevel",
                                 "woodCarveLevel", "interstitalImpression", "rewardedImpression"})
         profile[counter] = kTop;
-    // The coins short of the top: the completion screen adds its payout to the balance it shows.
-    profile["money"] = 2000000000;
+    profile["money"] = kTop;
     profile["firstOpenDateData"] = "01/01/2020 00:00:00";  // long past the day carving opens
     struct Case {
         const char* mode;

@@ -369,8 +369,13 @@ TEST_F(UserDataTest, CoinsMoveThroughEarnAndSpendAlone) {
         SCOPED_TRACE(c.what);
         u.OverrideMoney(c.coins);
         const int warnings = Log::Count(LogLevel::Warning);
+        // What a counter shows for coins still flying is what the payout will leave.
+        const int foreseen = u.BalanceAfterEarning(c.amount);
         EXPECT_EQ(c.spend ? u.Spend(c.amount, "test") : u.Earn(c.amount, "test"), c.done);
         EXPECT_EQ(u.money(), c.after);
+        if (!c.spend) {
+            EXPECT_EQ(foreseen, c.after);
+        }
         EXPECT_NE(Log::Last().find(c.logged), std::string::npos) << Log::Last();
         EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + (c.warns ? 1 : 0));
     }
