@@ -37,6 +37,7 @@ void AutoplayBot::Update() {
     // A drag (the lathe's chisel) goes on every frame until it is done.
     if (inLevel_ && driver_ && driver_->Busy()) {
         if (LevelHandler* handler = gameFlow->liveHandler()) driver_->Drive(world(), *handler);
+        if (const std::string why = driver_->Stopped(); !why.empty()) GiveUp(why);
         return;
     }
     if (wait_ > 0) {
@@ -82,7 +83,10 @@ void AutoplayBot::AtMenu() {
 
 void AutoplayBot::InLevel() {
     LevelHandler* handler = gameFlow->liveHandler();
-    if (driver_ && handler && !driver_->Drive(world(), *handler)) return;
+    if (driver_ && handler && !driver_->Drive(world(), *handler)) {
+        if (const std::string why = driver_->Stopped(); !why.empty()) GiveUp(why);
+        return;
+    }
     // The finished step as the player leaves it, before DONE.
     if (StepBase* step = handler ? handler->currentStep() : nullptr;
         step && screenshot && !stepShots.empty() && photographed_ != step->gameObject().name()) {
