@@ -85,6 +85,7 @@ bool LatheCutDriver::Begin(World& world) {
     nearest_ = std::numeric_limits<float>::max();
     stalled_ = 0;
     fingerDown_ = finished_ = false;
+    inFlight_ = Vector2(0);
     stopped_.clear();
     return true;
 }
@@ -175,8 +176,13 @@ bool LatheCutDriver::Passed(size_t index, Vector2 tip) const {
 bool LatheCutDriver::Step(World& world, float dt) {
     if (!chisel_ || finished_) return finished_;
     Input& input = world.input();
-    const Vector2 tip = TipWorld();
-    while (next_ < path_.size() && Passed(next_, tip)) {
+    // The chisel takes a touch on the frame after it was queued: the finger's last move is still
+    // to come, and a bot that ignored it would overshoot by a frame's travel and swing about every
+    // waypoint it must stop at.
+    const Vector2 tip = TipWorld() + inFlight_;
+    inFlight_ = Vector2(0);
+    // Only where the chisel really is counts as getting there.
+    while (next_ < path_.size() && Passed(next_, TipWorld())) {
         if (path_[next_].endsPass) ++pass_;
         ++next_;
         nearest_ = std::numeric_limits<float>::max();
@@ -240,6 +246,7 @@ bool LatheCutDriver::Step(World& world, float dt) {
         return false;
     }
     finger_ = next;
+    inFlight_ = aim - tip;
     input.Queue({PointerAction::Move, 0, ToScreen(finger_)});
     return false;
 }

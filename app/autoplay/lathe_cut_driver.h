@@ -75,7 +75,8 @@ private:
     int pass_ = 0;
     float nearest_ = 0, stalled_ = 0;  // closest the edge came to the next waypoint, and since when
     bool fingerDown_ = false;
-    Vector2 finger_{0};  // where the finger is, on the chisel's plane
+    Vector2 finger_{0};    // where the finger is, on the chisel's plane
+    Vector2 inFlight_{0};  // the finger's last move, which the chisel has yet to take
     bool finished_ = false;
     std::string stopped_;
 };

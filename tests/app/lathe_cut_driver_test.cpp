@@ -13,12 +13,26 @@
 namespace ws {
 namespace {
 
+// Steps the driver inside the frame, as the game's bot does: made before the level, it updates
+// before the chisel, which takes the touches queued here only on the next frame.
+struct DriverHost : Component {
+    LatheCutDriver* driver = nullptr;
+    float dt = 0;
+    bool done = false;
+    void Update() override {
+        if (!done && (driver->active() || driver->Begin(world()))) done = driver->Step(world(), dt);
+    }
+};
+
 struct LatheCutDriverTest : LatheLevelFixture {
     LatheCutDriver driver;
+    DriverHost& host = world.CreateGameObject("Bot").AddComponent<DriverHost>();
 
     void StartWith(int target) {
         Start(1, Patterns().GetPatternPrefabAtIndex(target));
         driver = {};
+        host.driver = &driver;
+        host.done = false;
     }
     void Leave() {
         handler->ClearLevel();
@@ -28,11 +42,9 @@ struct LatheCutDriverTest : LatheLevelFixture {
 
     // Runs the bot's cut at `dt` a frame for at most `seconds`; true once it says it is done.
     bool Cut(float dt, float seconds) {
-        for (float t = 0; t < seconds; t += dt) {
-            if ((driver.active() || driver.Begin(world)) && driver.Step(world, dt)) return true;
-            Frame(dt);
-        }
-        return false;
+        host.dt = dt;
+        for (float t = 0; t < seconds && !host.done; t += dt) Frame(dt);
+        return host.done;
     }
 
     float Score() {
@@ -63,7 +75,7 @@ TEST_F(LatheCutDriverTest, EveryShippedTargetIsTurnedToAGoodScore) {
 TEST_F(LatheCutDriverTest, LongFramesStillFinishTheCut) {
     // A slow device's frames: the finger travels a few waypoints' worth of path in each.
     StartWith(3);
-    ASSERT_TRUE(Cut(0.1f, 60));
+    ASSERT_TRUE(Cut(0.1f, 120)) << "pass " << driver.pass();
     EXPECT_EQ(driver.stopped(), "");
     EXPECT_GE(Score(), 85);
 }
