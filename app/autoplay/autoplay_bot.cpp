@@ -37,6 +37,7 @@ void AutoplayBot::Update() {
     // A drag (the lathe's chisel) goes on every frame until it is done.
     if (inLevel_ && driver_ && driver_->Busy()) {
         if (LevelHandler* handler = gameFlow->liveHandler()) driver_->Drive(world(), *handler);
+        if (const std::string why = driver_->Stopped(); !why.empty()) GiveUp(why);
         return;
     }
     if (wait_ > 0) {
@@ -83,6 +84,12 @@ void AutoplayBot::AtMenu() {
 void AutoplayBot::InLevel() {
     LevelHandler* handler = gameFlow->liveHandler();
     const bool mayTapDone = !driver_ || !handler || driver_->Drive(world(), *handler);
+    if (!mayTapDone) {
+        if (const std::string why = driver_->Stopped(); !why.empty()) {
+            GiveUp(why);
+            return;
+        }
+    }
     // The finished step as the player leaves it, before DONE; a step that closes by itself (the
     // carving cut) as its work ends, since once it has closed the next step is on screen.
     StepBase* step = handler ? handler->currentStep() : nullptr;

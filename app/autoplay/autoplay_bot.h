@@ -6,12 +6,14 @@
 //               "accuracy": 100, "reward": 300}, ...], "coins": {"start": 500, "end": 800}
 // (the accuracy and reward the completion screen showed and paid; the profile's coins before the
 // first level and after the last).
-// On the lathe it turns the log towards the target with the chisel, then sands, sprays, patterns
-// and decorates the piece before each DONE, and the entry names the target ("target": the
-// pattern's id), how far the cut ended from it ("cutGap": {"mean", "max"}, the radial gap in log
-// units along the target), how much of the piece took paint ("paint") and the decals ("decals").
-// It quits once the levels are played, or with a log line saying why when the mode can't be
-// started (carving before day 3, laser without coins and without a rewarded ad). What it knows of
+// On the lathe it turns the log towards the target with the chisel and parts off both ends, then
+// sands, sprays, patterns and decorates the piece before each DONE, and the entry names the target
+// ("target": the pattern's id), how far the cut ended from it ("cutGap": {"mean", "max"}, the
+// radial gap in log units along the target), how much of the piece took paint ("paint") and the
+// decals ("decals").
+// It quits once the levels are played, or with a log line saying why (also the report's
+// "stopped") when the mode can't be started (carving before day 3, laser without coins and without
+// a rewarded ad) or its driver can't go on (the lathe's chisel getting no nearer where it goes). What it knows of
 // a mode (its button, how it opens, how its steps are played) comes from the mode's record.
 #include <functional>
 #include <optional>

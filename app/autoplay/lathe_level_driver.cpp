@@ -24,10 +24,11 @@ bool LatheLevelDriver::Drive(World& world, LevelHandler& handler) {
         if (!finish_) finish_ = std::make_unique<LatheFinishDriver>(world);
         return finish_->Drive(world, *lathe);
     }
-    if (cutDone_) return true;
+    if (cutDone_) return cut_.stopped().empty();
     if (!cut_.active() && !cut_.Begin(world)) return false;  // the chisel isn't up yet
     if (cut_.Step(world, world.time().unscaledDeltaTime)) {
         cutDone_ = true;
+        if (!cut_.stopped().empty()) return false;  // the bot stops the run with the reason
         auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler);
         std::string how = "Autoplay: the cut is done after " + std::to_string(cut_.pass()) + " passes";
         if (lathe && lathe->piece() && lathe->target()) {

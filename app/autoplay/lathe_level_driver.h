@@ -19,6 +19,7 @@ public:
     void OnLevelStarted(LevelHandler& handler) override;
     bool Busy() const override { return (cut_.active() && !cutDone_) || (finish_ && finish_->Busy()); }
     bool Drive(World& world, LevelHandler& handler) override;
+    std::string Stopped() const override { return cut_.stopped(); }
     void Report(nlohmann::json& entry) const override;
 
 private:

@@ -149,8 +149,10 @@ void InputRecorder::Record(int frame, const PointerEvent& e, Vector2 screenSize)
     nlohmann::json j = {{"frame", frame},
                         {"phase", TouchPhaseName(phase)},
                         {"finger", e.finger},
-                        {"x", std::round(n.x * 1e5) / 1e5},
-                        {"y", std::round(n.y * 1e5) / 1e5}};
+                        // Exact: a replayed drag moves the chisel by the finger's travel, and
+                        // rounded steps add up to a different cut.
+                        {"x", n.x},
+                        {"y", n.y}};
     std::fprintf(file_, "%s\n", j.dump().c_str());
     std::fflush(file_);
 }

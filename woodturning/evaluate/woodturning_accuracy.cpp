@@ -1,20 +1,29 @@
 #include "woodturning/evaluate/woodturning_accuracy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/level/pattern_collection.h"
 #include "engine/log.h"
 #include "engine/math/curve.h"
 #include "engine/math/random.h"
 #include "geometry/polygon/clipper_extension.h"
-#include "geometry/polygon/math_extension.h"
 #include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 
 namespace {
 
-// `subject` minus `clip` as float polygons, their areas added to `missing`. False when the
+// Twice the area a closed point list (its first point repeated at the end) encloses, positive
+// when it runs counter-clockwise.
+float SignedDoubledArea(const std::vector<Vector2>& points) {
+    float sum = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        sum += points[i].x * points[i + 1].y - points[i].y * points[i + 1].x;
+    return sum;
+}
+
+// `subject` minus `clip` as float polygons, their area added to `missing`. False when the
 // library refused the pair.
 bool AddDifference(const ClipperLib::Path& subject, const ClipperLib::Path& clip, const char* what,
                    std::vector<std::vector<Vector2>>& out, float& missing) {
@@ -22,13 +31,17 @@ bool AddDifference(const ClipperLib::Path& subject, const ClipperLib::Path& clip
     if (!ClipperExtension::Execute(ClipperLib::ctDifference, subject, clip, solution, ClipperLib::pftNonZero,
                                    ClipperLib::pftNonZero, what))
         return false;
+    float area = 0;
     for (const ClipperLib::Path& path : solution) {
         // Closed, so the area takes in the edge back to the start: left open, a thin sliver whose
         // closing edge runs the length of the log would measure as a third of the log.
         std::vector<Vector2> points = ClipperExtension::ToVector2List(path, true, false);
-        missing += MathExtension::Area(points);
+        // The library turns holes the other way round from their outlines, so a hole's signed
+        // area takes itself out of the outline's around it.
+        area += SignedDoubledArea(points);
         out.push_back(std::move(points));
     }
+    missing += std::abs(area);
     return true;
 }
 

@@ -54,6 +54,29 @@ TEST(WoodturningAccuracyTest, ScoresHowFarThePieceIsFromTheTarget) {
     }
 }
 
+TEST(WoodturningAccuracyTest, AHoleInAMissIsTakenOutOfIt) {
+    // A square target 3 x 3 (doubled area 18) around a triangle of a piece (doubled area 2.6): the
+    // wood cut too deep is the square with the triangle as its hole, 18 - 2.6 = 15.4.
+    const std::vector<Vector2> square = {{0, 0}, {0, -3}, {3, -3}, {3, 0}};
+    const std::vector<Vector2> triangle = {{0.5f, -0.5f}, {1.5f, -1.8f}, {2.5f, -0.5f}};
+    struct Case {
+        const char* what;
+        std::vector<Vector2> piece, target;
+        float missing, accuracy;
+    };
+    const Case cases[] = {
+        {"a hole in the wood cut too deep", triangle, square, 15.4f, 100 * (1 - 15.4f / 27)},
+        {"listed the other way round", Reversed(triangle), Reversed(square), 15.4f, 100 * (1 - 15.4f / 27)},
+        {"a hole in the wood left on", square, triangle, 15.4f, 100 * (1 - 15.4f / 27)},
+    };
+    for (const Case& c : cases) {
+        Random random(1);
+        const WoodturningAccuracy result = CalculateWoodturningAccuracy(c.piece, c.target, nullptr, &random);
+        EXPECT_NEAR(result.missing, c.missing, 1e-3f) << c.what;
+        EXPECT_NEAR(result.accuracy, c.accuracy, 1e-2f) << c.what;
+    }
+}
+
 TEST(WoodturningAccuracyTest, AWorsePieceNeverScoresHigher) {
     float previous = 101;
     for (float radius : {4.0f, 4.05f, 4.2f, 4.5f, 5.0f, 6.0f}) {

@@ -40,20 +40,23 @@ struct LatheLevelFixture : UIFixture {
     }
     ~LatheLevelFixture() override { UserData::Unload(); }
 
-    static std::shared_ptr<const PatternConstructor> FirstPattern() {
+    // The shipped targets the levels draw from.
+    static const PatternCollection& Patterns() {
         static const PatternCollection patterns =
             LoadPatternCollection(std::string(WOODSHOP_ASSETS_DIR) + "/patterns/common.json");
-        return patterns.GetPatternPrefabAtIndex(0);
+        return patterns;
     }
+    static std::shared_ptr<const PatternConstructor> FirstPattern() { return Patterns().GetPatternPrefabAtIndex(0); }
 
-    WoodturningLevelHandler& Start(int woodturningLevel = 1) {
+    WoodturningLevelHandler& Start(int woodturningLevel = 1,
+                                   std::shared_ptr<const PatternConstructor> target = FirstPattern()) {
         UserData::current->woodturningLevel = woodturningLevel;
         GameObject& go = world.Instantiate(MakeWoodturningLevelHandlerTemplate());
         handler = go.GetComponent<WoodturningLevelHandler>();
         WoodturningLevelHandler& h = *handler;
         h.OnEvaluate = [this] { journal.push_back("OnEvaluate"); };
         h.Initiate();
-        h.indicatedPattern = FirstPattern();
+        h.indicatedPattern = std::move(target);
         h.maxReward = 200;
         h.StartLevel();
         h.OnNextLevel = [this] {
