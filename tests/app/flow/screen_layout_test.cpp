@@ -1,7 +1,8 @@
 // Every control of the menu, the collection and a lathe level's screens lies inside the window and
 // above the bottom banner, on tall phones, 9 : 16, tablets and landscape windows (where the game
-// plays in a centred portrait column). Each layout is also drawn and read back: the control's
-// centre shows the game, not the column's side fill.
+// plays in a centred portrait column), and the set behind keeps clear of the controls over it.
+// Each layout is also drawn and read back: the control's centre shows the game, not the column's
+// side fill.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,9 @@
 #include "engine/app/frame_renderer.h"
 #include "engine/app/screen_column.h"
 #include "engine/platform/gl_window.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/graphics.h"
 #include "screens/loading_view.h"
 #include "services/ads_manager.h"
@@ -95,6 +99,28 @@ struct ScreenLayoutTest : ScreenFixture, ::testing::WithParamInterface<Aspect> {
             << name << " is drawn where the window shows it";
     }
 
+    // The screen rectangle (game pixels) the object's mesh covers through the main camera.
+    Rect OnScreen(GameObject* go) {
+        MeshFilter* filter = go ? go->GetComponent<MeshFilter>() : nullptr;
+        Camera* camera = Camera::main(world);
+        if (!filter || !filter->mesh || !camera) return {};
+        Vector2 lo(1e9f), hi(-1e9f);
+        for (Vector3 p : filter->mesh->positions) {
+            Vector3 s = camera->WorldToScreenPoint(go->transform().TransformPoint(p));
+            lo = glm::min(lo, Vector2(s)), hi = glm::max(hi, Vector2(s));
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    Rect UIRect(const std::string& name) {
+        GameObject* go = world.Find(name);
+        if (!go) return {};
+        auto corners = RectTransform::Of(*go).GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+
     bool Shown(const std::string& name) {
         GameObject* go = world.Find(name);
         return go && go->activeInHierarchy();
@@ -120,6 +146,11 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
     for (const char* name : {"Button Settings", "Button Vibration", "Cash Info", "Button Woodturning",
                              "Button Laser", "Button Carving"})
         ExpectInsideWindow(name, menu);
+    GameObject* pivot = world.Find("Log Pivot");
+    ASSERT_TRUE(pivot && pivot->transform().GetChild(0));
+    const Rect log = OnScreen(&pivot->transform().GetChild(0)->gameObject()), title = UIRect("Title");
+    ASSERT_GT(log.width, 0);
+    EXPECT_LT(log.y + log.height, title.y) << "the title leaves the turning log in sight";
 
     ASSERT_TRUE(TapOn("Button Settings"));
     RunFor(0.6);
@@ -143,6 +174,10 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
     Image lathe = DrawWindow("lathe");
     for (const char* name : {"Button Reset", "Button Done", "Cash Info", "Chisel Row"})
         ExpectInsideWindow(name, lathe);
+    const Rect topView = OnScreen(world.Find("Top Projection"));
+    ASSERT_GT(topView.width, 0);
+    for (const char* name : {"Cash Info", "Button Reset", "Button Done"})
+        EXPECT_FALSE(Overlap(topView, UIRect(name))) << "the top view keeps clear of " << name;
 
     // The paint steps' rows of swatches and patterns, whose bottom cells carry the lock tags.
     auto* level = world.FindObjectOfType<WoodturningLevelHandler>();
