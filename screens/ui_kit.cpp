@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "screens/avoid_banner.h"
 #include "screens/avoid_safe_area.h"
 
 namespace ws {
@@ -174,6 +175,7 @@ RectTransform& MakeBottomRow(World& world, Transform* canvasRoot, const std::str
     avoid.updateSize = false;
     avoid.updatePosition = true;
     avoid.fromBottom = true;
+    row.gameObject().AddComponent<AvoidBanner>();
     return row;
 }
 

@@ -66,8 +66,8 @@ RectTransform& MakeStretched(World& world, Transform* parent, const std::string&
 // row's centre on a 9 : 16 screen is where centre + (0, 960 - fromTop) would be), kept clear of the
 // notch. Children are placed from it as from a centre, so a tall phone keeps them at the top.
 RectTransform& MakeTopRow(World& world, Transform* canvasRoot, const std::string& name, float fromTop);
-// The same along the bottom edge: `fromBottom` units above it, kept clear of the home bar. The
-// tool rows of a step live here, under the player's thumb.
+// The same along the bottom edge: `fromBottom` units above it, kept clear of the home bar and
+// above the banner while one shows. The tool rows of a step live here, under the player's thumb.
 RectTransform& MakeBottomRow(World& world, Transform* canvasRoot, const std::string& name, float fromBottom);
 // A rounded panel with a soft drop shadow under it.
 UIImage& MakePanel(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,

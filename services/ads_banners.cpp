@@ -135,6 +135,11 @@ float AdsManager::GetAdaptiveBannerHeightInPixels() const {
     return banner.bannerView && banner.adLoaded ? banner.bannerView->HeightInPixels() : 0;
 }
 
+float AdsManager::BottomBannerHeightInPixels() const {
+    const bool shown = settings.useBottomBanner && BannerInAdaptiveRole().isShowing;
+    return shown ? GetAdaptiveBannerHeightInPixels() : 0;
+}
+
 bool AdsManager::IsReadyAsCollapsible(const AdmobBanner& banner) const {
     return !banner.isShowing && banner.adLoaded && banner.bannerView && banner.bannerView->IsCollapsible();
 }

@@ -109,6 +109,8 @@ public:
     // Whether an app-open ad was shown.
     bool ShowAppOpenAds();
     float GetAdaptiveBannerHeightInPixels() const;
+    // What the banner takes off the bottom of the screen now: its height while it shows there, else 0.
+    float BottomBannerHeightInPixels() const;
 
     // Native ads by configuration key.
     void PreLoadAdWithKey(const std::string& key);

@@ -98,8 +98,10 @@ void TestBannerStrip::SetExpanded(bool on) {
     if (expanded) expanded->gameObject().SetActive(on);
 }
 
+// What the strip covers, so the game's layout can keep clear of it.
 float TestBannerStrip::HeightInPixels() const {
-    return kBannerHeightDp * world().input().screenSize.x / kPhoneWidthDp;
+    const Canvas* canvas = gameObject().GetComponent<Canvas>();
+    return kBannerHeightDp * kUnitsPerDp * (canvas ? canvas->scaleFactor() : 0);
 }
 
 TestBannerStrip& MakeTestBannerStrip(World& world, const std::string& label, bool bottom, bool collapsible) {

@@ -2,7 +2,9 @@
 // through the mesh's first texture set as laid out by the lathe mesh) over the wood. Where the
 // paint is transparent the wood shows through. The turned surface's ring runs from v 0 to 0.8 of
 // the paint: its lookups stay half a texel inside that, so the filter never blends in the unpainted
-// texels beyond the ring's ends and the seam where the ring closes doesn't show.
+// texels beyond the ring's ends and the seam where the ring closes doesn't show. The wood tiles once
+// a unit, so round the ring it is read from 0 to 1 instead: the grain meets itself where the ring
+// closes.
 @vertex
 #version 300 es
 uniform mat4 ws_ObjectToWorld;
@@ -20,7 +22,8 @@ out vec2 v_paintUV;
 void main() {
     v_normal = mat3(transpose(ws_WorldToObject)) * a_normal;
     v_color = a_color;
-    v_uv = a_uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
+    vec2 woodUV = vec2(a_uv0.x, a_uv0.y <= 0.8 ? a_uv0.y * 1.25 : a_uv0.y);
+    v_uv = woodUV * _MainTex_ST.xy + _MainTex_ST.zw;
     v_paintUV = a_uv0;
     gl_Position = ws_MatrixVP * ws_ObjectToWorld * vec4(a_position, 1.0);
 }

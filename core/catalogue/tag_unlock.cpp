@@ -131,6 +131,8 @@ TagUnlockBase* TagUnlockSpawner::SpawnTagUnlock(World& world, const ItemData* it
     }
     if (tag->backgroundImage) tag->backgroundImage->color = color;
     if (tag->rectTransform) tag->rectTransform->anchoredPosition = anchoredPosition;
+    if (tag->rectTransform && parent && widthOfButton > 0 && scale > 0)
+        tag->rectTransform->sizeDelta.x = parent->rect().width * widthOfButton / scale;
     go.transform().SetLocalScale(Vector3(scale, scale, 1));
     return tag;
 }

@@ -54,6 +54,9 @@ struct TagUnlockSpawner {
     Template unlockByLevelPrefab;
     Vector2 anchoredPosition{0, -70};
     float scale = 1;
+    // Above 0: the tag spans this share of its button's width instead of the template's, so its
+    // label best-fits as large as the button allows.
+    float widthOfButton = 0;
     Color color{0.97f, 0.56f, 0.18f, 1};  // the tag's background
 
     // The spawner with the built-in tag templates.

@@ -36,7 +36,11 @@ ButtonSelectColor& AddColor(World& world, ItemButtonRow& row, const std::string&
 ButtonSelectPattern& AddPattern(World& world, ItemButtonRow& row, const std::string& name, int column,
                                 std::shared_ptr<Texture> texture, Vector2 tiling) {
     auto& button = AddItemButton<ButtonSelectPattern>(world, row, name, column, 0);
-    auto& look = LookOf(button).AddComponent<UIImage>();
+    GameObject& lookObject = LookOf(button);
+    // The piece stands with its axis up and a pattern's rows go round it, so on the piece the
+    // texture shows turned a quarter: the button shows it so too.
+    lookObject.transform().SetLocalEulerAngles({0, 0, 90});
+    auto& look = lookObject.AddComponent<UIImage>();
     look.color = Palette::woodDark;
     look.raycastTarget = false;
     button.patternImage = &look;

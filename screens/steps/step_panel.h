@@ -21,7 +21,7 @@ struct StepPanel {
     RectTransform* toolRow = nullptr;
 };
 
-constexpr float kToolRowFromBottom = 260;
+constexpr float kToolRowFromBottom = 205;
 
 // Hidden until its step begins.
 StepPanel MakeStepPanel(World& world, Transform* parent, const std::string& name,

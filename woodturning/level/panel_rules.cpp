@@ -23,11 +23,14 @@ int WoodturningLevel() {
 }
 
 const TagUnlockSpawner* TagsOr(const TagUnlockSpawner* given) {
-    // Smaller and higher than the shop's, so a tag stays on its own button inside a packed strip.
+    // Lower than the shop's and as wide as its button: a tag stays on its own button inside a
+    // packed strip, and its label keeps the most size the button has room for, which a small or
+    // landscape window needs to keep it readable.
     static const TagUnlockSpawner builtIn = [] {
         TagUnlockSpawner tags = TagUnlockSpawner::Default();
-        tags.anchoredPosition = Vector2(0, -38);
-        tags.scale = 0.7f;
+        tags.anchoredPosition = Vector2(0, -40);
+        tags.scale = 0.85f;
+        tags.widthOfButton = 0.96f;
         return tags;
     }();
     return given ? given : &builtIn;

@@ -39,8 +39,8 @@ struct WoodturningSceneValues {
     float outlineWidth = 0.07f;
 
     // --- the top view: the piece standing up, small, above the lathe
-    Vector2 projectionPosition{0, 6.7f};
-    float projectionScale = 0.3f;
+    Vector2 projectionPosition{0, 5.6f};
+    float projectionScale = 0.27f;
     Color projectionColor{0.93f, 0.78f, 0.55f, 1};
     Color projectionOutlineColor{0.35f, 0.2f, 0.1f, 1};
 

@@ -1,6 +1,8 @@
-// Every control of the menu and of a lathe level lies inside the window, on tall phones, 9 : 16,
-// tablets and landscape windows (where the game plays in a centred portrait column). Each layout
-// is also drawn and read back: the control's centre shows the game, not the column's side fill.
+// Every control of the menu, the collection and a lathe level's screens lies inside the window and
+// above the bottom banner, on tall phones, 9 : 16, tablets and landscape windows (where the game
+// plays in a centred portrait column), and the set behind keeps clear of the controls over it.
+// Each layout is also drawn and read back: the control's centre shows the game, not the column's
+// side fill.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,9 +14,15 @@
 #include "engine/app/frame_renderer.h"
 #include "engine/app/screen_column.h"
 #include "engine/platform/gl_window.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/render/graphics.h"
 #include "screens/loading_view.h"
+#include "services/ads_manager.h"
+#include "services/simulated_ad_network.h"
 #include "tests/screens/screen_fixture.h"
+#include "woodturning/woodturning_level_handler.h"
 
 namespace ws {
 namespace {
@@ -42,6 +50,26 @@ struct ScreenLayoutTest : ScreenFixture, ::testing::WithParamInterface<Aspect> {
         gl = GLWindow::CreateForTests(size.x, size.y);
     }
 
+    // Only the bottom banner fills, soon: no full-screen ad comes between the screens.
+    void FillOnlyTheBanner() {
+        AdsManager& ads = AdsManager::Instance(world);
+        SimulatedAdConfig config;
+        config.mediationInitSeconds = config.chainInitSeconds = 0.1f;
+        config.defaults.fillRate = 0;
+        config.units[ads.adUnitIds.admobAdaptiveBannerDefault] = {0.1f, 1};
+        config.collapsible = false;
+        ads.SetNetworks(std::make_unique<SimulatedAdNetwork>(ads, SimulatedAdNetwork::kChainName, config),
+                        std::make_unique<SimulatedAdNetwork>(ads, SimulatedAdNetwork::kMediationName, config));
+    }
+
+    // The top of the banner strip as drawn, in window pixels from the bottom: the window's edge
+    // for the game's controls.
+    float BannerTop() {
+        GameObject* strip = world.Find("Banner");
+        if (!strip || !strip->activeInHierarchy()) return column.min().y;
+        return RectTransform::Of(*strip).GetWorldCorners()[2].y + column.min().y;
+    }
+
     // Draws a frame as the app does and reads the whole window back; written beside the others
     // when WOODSHOP_LAYOUT_SHOTS names a folder, for a look by eye.
     Image DrawWindow(const std::string& what) {
@@ -62,13 +90,35 @@ struct ScreenLayoutTest : ScreenFixture, ::testing::WithParamInterface<Aspect> {
         auto corners = RectTransform::Of(*go).GetWorldCorners();
         Vector2 lo = Vector2(corners[0]) + column.min(), hi = Vector2(corners[2]) + column.min();
         EXPECT_GE(lo.x, 0) << name;
-        EXPECT_GE(lo.y, 0) << name;
+        EXPECT_GE(lo.y, BannerTop()) << name << " is above the banner";
         EXPECT_LE(hi.x, static_cast<float>(window.x)) << name;
         EXPECT_LE(hi.y, static_cast<float>(window.y)) << name;
         Vector2 c = (lo + hi) * 0.5f;
         Color seen = shot.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y));
         EXPECT_GT(glm::distance(Vector3(seen), Vector3(ScreenColumn::kSideFill)), 0.05f)
             << name << " is drawn where the window shows it";
+    }
+
+    // The screen rectangle (game pixels) the object's mesh covers through the main camera.
+    Rect OnScreen(GameObject* go) {
+        MeshFilter* filter = go ? go->GetComponent<MeshFilter>() : nullptr;
+        Camera* camera = Camera::main(world);
+        if (!filter || !filter->mesh || !camera) return {};
+        Vector2 lo(1e9f), hi(-1e9f);
+        for (Vector3 p : filter->mesh->positions) {
+            Vector3 s = camera->WorldToScreenPoint(go->transform().TransformPoint(p));
+            lo = glm::min(lo, Vector2(s)), hi = glm::max(hi, Vector2(s));
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    Rect UIRect(const std::string& name) {
+        GameObject* go = world.Find(name);
+        if (!go) return {};
+        auto corners = RectTransform::Of(*go).GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
 
     bool Shown(const std::string& name) {
@@ -80,6 +130,7 @@ struct ScreenLayoutTest : ScreenFixture, ::testing::WithParamInterface<Aspect> {
 TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
     UseWindow(GetParam().window);
     if (!gl) GTEST_SKIP() << "no GL context here";
+    FillOnlyTheBanner();
     MainSceneOptions options;
     options.assetsDir = WOODSHOP_ASSETS_DIR;
     world.RegisterScene(kMainScene, [options](World& w) { BuildMainScene(w, options); });
@@ -89,11 +140,17 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
     ASSERT_TRUE(flow);
     for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
     RunFor(0.5);
+    ASSERT_GT(BannerTop(), column.min().y + 1) << "the banner shows";
 
     Image menu = DrawWindow("menu");
     for (const char* name : {"Button Settings", "Button Vibration", "Cash Info", "Button Woodturning",
                              "Button Laser", "Button Carving"})
         ExpectInsideWindow(name, menu);
+    GameObject* pivot = world.Find("Log Pivot");
+    ASSERT_TRUE(pivot && pivot->transform().GetChild(0));
+    const Rect log = OnScreen(&pivot->transform().GetChild(0)->gameObject()), title = UIRect("Title");
+    ASSERT_GT(log.width, 0);
+    EXPECT_LT(log.y + log.height, title.y) << "the title leaves the turning log in sight";
 
     ASSERT_TRUE(TapOn("Button Settings"));
     RunFor(0.6);
@@ -103,13 +160,38 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
     ASSERT_TRUE(TapOn("Button Close Settings"));
     RunFor(0.6);
 
+    ASSERT_TRUE(TapOn("Button Collection"));
+    RunFor(0.6);
+    ExpectInsideWindow("Play", DrawWindow("collection"));
+    ASSERT_TRUE(TapOn("Close"));
+    RunFor(0.6);
+
     ASSERT_TRUE(TapOn("Button Woodturning"));
     RunFor(0.6);
     ASSERT_TRUE(TapOn("Button Offer 0"));
     for (int i = 0; i < 900 && !Shown("Button Done"); ++i) Frame();
     RunFor(0.5);
     Image lathe = DrawWindow("lathe");
-    for (const char* name : {"Button Reset", "Button Done", "Cash Info"}) ExpectInsideWindow(name, lathe);
+    for (const char* name : {"Button Reset", "Button Done", "Cash Info", "Chisel Row"})
+        ExpectInsideWindow(name, lathe);
+    const Rect topView = OnScreen(world.Find("Top Projection"));
+    ASSERT_GT(topView.width, 0);
+    for (const char* name : {"Cash Info", "Button Reset", "Button Done"})
+        EXPECT_FALSE(Overlap(topView, UIRect(name))) << "the top view keeps clear of " << name;
+
+    // The paint steps' rows of swatches and patterns, whose bottom cells carry the lock tags.
+    auto* level = world.FindObjectOfType<WoodturningLevelHandler>();
+    ASSERT_TRUE(level);
+    level->NextState();  // to the sponge
+    RunFor(1.5);
+    level->NextState();  // to the spray
+    RunFor(1.5);
+    Image spray = DrawWindow("spray");
+    for (const char* name : {"Button Switch", "Color Row"}) ExpectInsideWindow(name, spray);
+    level->NextState();  // to the pattern
+    RunFor(1.5);
+    Image pattern = DrawWindow("pattern");
+    for (const char* name : {"Pattern Row", "Pattern Color Row"}) ExpectInsideWindow(name, pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest,

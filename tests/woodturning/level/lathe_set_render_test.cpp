@@ -1,9 +1,14 @@
 // The lathe level as the player sees it: the log in front of the lathe, the target outline over
-// the log, the chisel parked below it.
+// the log, the chisel parked below it, its grain unbroken all round.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/render_system.h"
 #include "engine/world.h"
 #include "tests/engine/render/render_test_util.h"
@@ -71,6 +76,34 @@ TEST_F(LatheSetRenderTest, ThroughACutTheBenchShows) {
             Color c = At(img, {x, y, 0});
             EXPECT_GE(c.b + 0.02f, c.r) << "at " << x << ", " << y << ": " << c.r << " " << c.g << " " << c.b;
         }
+}
+
+// A wood texture tiles once a unit; the ring has to take a whole tile, or the grain breaks in a
+// line down the spinning log where the ring closes. Here the red of the wood rises and falls once
+// a tile: turned so the ring's ends face the camera, the wood just above and just below that line
+// must be the same.
+TEST_F(LatheSetRenderTest, TheGrainMeetsItselfWhereTheRingCloses) {
+    constexpr int kRows = 64;
+    Image wood(4, kRows);
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const float wave = 0.5f + 0.5f * std::cos(2 * kPi * (y + 0.5f) / kRows);
+            wood.SetPixel(x, y, Color(0.2f + 0.6f * wave, 0.5f, 0.5f, 1));
+        }
+    auto texture = Texture2D::FromImage(std::move(wood));
+    texture->wrapMode = WrapMode::Repeat;
+    set.wood->GetComponent<MeshRenderer>()->material()->SetMainTexture(texture);
+    set.wood->transform().SetLocalEulerAngles({180, 0, 0});  // the ring's start towards the camera
+    Image img = Render();
+    const Vector3 axis = set.wood->transform().position();
+    const float front = -values.logHeight;  // the side facing the camera
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        const Color above = At(img, axis + Vector3(x, 0.6f, front));
+        const Color below = At(img, axis + Vector3(x, -0.6f, front));
+        // The light falls differently on either side: the wood's own red against its green is
+        // what the texture gave.
+        EXPECT_NEAR(above.r / above.g, below.r / below.g, 0.12f) << "at " << x;
+    }
 }
 
 }  // namespace
