@@ -46,11 +46,12 @@ std::vector<Path2D> Stroke(const Path2D& line, float width, bool closed) {
     return quads;
 }
 
-// One line under the picture naming its two colours, a swatch before each name.
+// The picture's key, above it where the screen has room beside the piece: a swatch and a name
+// on each of two lines, as wide as the picture so it never runs off the screen's edge.
 void AddLegend(World& world, RectTransform& picture, Vector2 size) {
-    const float lineHeight = std::max(size.y * 0.22f, 24.0f);
-    RectTransform& line = UIKit::MakeRect(world, &picture.transform(), "Legend",
-                                          Vector2(0, -(size.y + lineHeight) / 2), Vector2(size.x, lineHeight));
+    const float lineHeight = std::max(size.y * 0.3f, 30.0f);
+    RectTransform& key = UIKit::MakeRect(world, &picture.transform(), "Legend",
+                                         Vector2(0, size.y / 2 + lineHeight * 1.1f), Vector2(size.x, 2 * lineHeight));
     struct Entry {
         const char* name;
         const char* label;
@@ -58,26 +59,26 @@ void AddLegend(World& world, RectTransform& picture, Vector2 size) {
     };
     const Entry entries[2] = {{"Left On", "wood left on", CutMissView::kLeftOnColor},
                               {"Cut Too Deep", "cut too deep", CutMissView::kCutTooDeepColor}};
-    const float half = size.x / 2, swatch = lineHeight * 0.6f;
+    const float swatch = lineHeight * 0.6f, left = -size.x / 2;
+    const float textWidth = size.x - swatch * 1.4f;
     for (int i = 0; i < 2; ++i) {
-        const float left = -half + i * half;
-        RectTransform& mark = UIKit::MakeRect(world, &line.transform(), std::string(entries[i].name) + " Swatch",
-                                              Vector2(left + swatch / 2, 0), Vector2(swatch));
+        const float y = lineHeight / 2 - i * lineHeight;
+        RectTransform& mark = UIKit::MakeRect(world, &key.transform(), std::string(entries[i].name) + " Swatch",
+                                              Vector2(left + swatch / 2, y), Vector2(swatch));
         auto& image = mark.gameObject().AddComponent<UIImage>();
         image.color = entries[i].color;
         image.raycastTarget = false;
-        const float textWidth = half - swatch * 1.4f;
         RectTransform& label =
-            UIKit::MakeRect(world, &line.transform(), std::string(entries[i].name) + " Label",
-                            Vector2(left + swatch * 1.3f + textWidth / 2, 0), Vector2(textWidth, lineHeight));
+            UIKit::MakeRect(world, &key.transform(), std::string(entries[i].name) + " Label",
+                            Vector2(left + swatch * 1.4f + textWidth / 2, y), Vector2(textWidth, lineHeight));
         Text& text = UIKit::MakeLabel(world, &label.transform(), entries[i].label,
-                                      static_cast<int>(lineHeight * 0.8f), Colors::White, true,
+                                      static_cast<int>(lineHeight * 0.75f), Colors::White, true,
                                       TextAnchor::MiddleLeft);
         text.resizeTextForBestFit = true;
         text.resizeTextMaxSize = text.fontSize;
         text.resizeTextMinSize = text.fontSize / 3;
     }
-    line.gameObject().SetActive(false);
+    key.gameObject().SetActive(false);
 }
 
 }  // namespace
