@@ -99,16 +99,16 @@ void BuildStars(World& world, Transform* root, LevelCompletedUIView& view) {
 
 void BuildAccuracy(World& world, Transform* root, LevelCompletedUIView& view) {
     UIImage& card =
-        UIKit::MakePanel(world, root, "Accuracy", Vector2(0, 610), Vector2(720, 250), Palette::paper);
+        UIKit::MakePanel(world, root, "Accuracy", Vector2(0, 700), Vector2(720, 210), Palette::paper);
     card.raycastTarget = false;
     Transform* holder = card.transform().parent();
-    AddText(world, holder, "Accuracy Caption", Vector2(0, 78), Vector2(600, 60), 44, Palette::woodDark);
+    AddText(world, holder, "Accuracy Caption", Vector2(0, 66), Vector2(600, 50), 40, Palette::woodDark);
     holder->Find("Accuracy Caption")->gameObject().GetComponent<Text>()->text = "ACCURACY";
     view.textAccuracy =
-        &AddText(world, holder, "Text Accuracy", Vector2(0, 4), Vector2(600, 110), 104, Palette::ink);
+        &AddText(world, holder, "Text Accuracy", Vector2(0, 4), Vector2(600, 84), 84, Palette::ink);
     view.textAccuracy->text = "0%";
 
-    RectTransform& track = UIKit::MakeRect(world, holder, "Progress", Vector2(0, -80), Vector2(600, 44));
+    RectTransform& track = UIKit::MakeRect(world, holder, "Progress", Vector2(0, -70), Vector2(600, 36));
     AddImage(track, nullptr, Color(0.45f, 0.28f, 0.15f, 0.30f));
     RectTransform& fillRect = UIKit::MakeStretched(world, &track.transform(), "Fill");
     fillRect.Stretch(Vector2(6), Vector2(6));

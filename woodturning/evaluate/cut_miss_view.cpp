@@ -8,6 +8,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "geometry/polygon/math_extension.h"
 #include "screens/ui_kit.h"
 
@@ -42,6 +44,41 @@ std::vector<Path2D> Stroke(const Path2D& line, float width, bool closed) {
         quads.push_back({a - along - side, b + along - side, b + along + side, a - along + side});
     }
     return quads;
+}
+
+// The picture's key, above it where the screen has room beside the piece: a swatch and a name
+// on each of two lines, as wide as the picture so it never runs off the screen's edge.
+void AddLegend(World& world, RectTransform& picture, Vector2 size) {
+    const float lineHeight = std::max(size.y * 0.3f, 30.0f);
+    RectTransform& key = UIKit::MakeRect(world, &picture.transform(), "Legend",
+                                         Vector2(0, size.y / 2 + lineHeight * 1.1f), Vector2(size.x, 2 * lineHeight));
+    struct Entry {
+        const char* name;
+        const char* label;
+        Color color;
+    };
+    const Entry entries[2] = {{"Left On", "wood left on", CutMissView::kLeftOnColor},
+                              {"Cut Too Deep", "cut too deep", CutMissView::kCutTooDeepColor}};
+    const float swatch = lineHeight * 0.6f, left = -size.x / 2;
+    const float textWidth = size.x - swatch * 1.4f;
+    for (int i = 0; i < 2; ++i) {
+        const float y = lineHeight / 2 - i * lineHeight;
+        RectTransform& mark = UIKit::MakeRect(world, &key.transform(), std::string(entries[i].name) + " Swatch",
+                                              Vector2(left + swatch / 2, y), Vector2(swatch));
+        auto& image = mark.gameObject().AddComponent<UIImage>();
+        image.color = entries[i].color;
+        image.raycastTarget = false;
+        RectTransform& label =
+            UIKit::MakeRect(world, &key.transform(), std::string(entries[i].name) + " Label",
+                            Vector2(left + swatch * 1.4f + textWidth / 2, y), Vector2(textWidth, lineHeight));
+        Text& text = UIKit::MakeLabel(world, &label.transform(), entries[i].label,
+                                      static_cast<int>(lineHeight * 0.75f), Colors::White, true,
+                                      TextAnchor::MiddleLeft);
+        text.resizeTextForBestFit = true;
+        text.resizeTextMaxSize = text.fontSize;
+        text.resizeTextMinSize = text.fontSize / 3;
+    }
+    key.gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -102,6 +139,7 @@ void CutMissView::Show(std::span<const Vector2> profileOutline, std::span<const 
         image->texture = texture_;
         image->SetEnabled(true);
     }
+    if (Transform* legend = transform().Find("Legend")) legend->gameObject().SetActive(true);
 }
 
 CutMissView& MakeCutMissView(World& world, Transform* parent, Vector2 center, Vector2 size) {
@@ -112,6 +150,7 @@ CutMissView& MakeCutMissView(World& world, Transform* parent, Vector2 center, Ve
     raw.SetEnabled(false);
     auto& view = rect.gameObject().AddComponent<CutMissView>();
     view.image = &raw;
+    AddLegend(world, rect, size);
     view.pixelWidth = std::clamp(static_cast<int>(std::lround(size.x)), 1, kMaxPixels);
     view.pixelHeight = std::clamp(static_cast<int>(std::lround(size.y)), 1, kMaxPixels);
     return view;

@@ -26,10 +26,10 @@ using namespace EvaluateStepNames;
 // shows at least 13.5 across. Only the headstock's front (z = -2.8) reaches towards the camera, so
 // the backdrop stands just in front of it and the piece comes forward just past the backdrop:
 // whatever of the log the camera sees lies nearer than its centre, so the backdrop hides the whole
-// lathe and never the piece. Up, clear of the completion screen's card, its stars just above it,
-// and a little smaller, so that nearer the camera and leaning it still fits the width with room.
-constexpr Vector3 kTargetPosition{0, 2.2f, -3.3f};
-constexpr float kPresentScale = 0.85f;
+// lathe and never the piece. Small enough to fit, leaning, between the completion screen's stars
+// above it and the reward below it, in the middle of the screen.
+constexpr Vector3 kTargetPosition{0, -1.3f, -3.3f};
+constexpr float kPresentScale = 0.54f;
 constexpr float kBackdropZ = -3.0f;
 constexpr Vector2 kBackdropSize{60, 80};
 // Star thresholds, percent: one star for a piece that reads as the target, three for a close one.

@@ -31,8 +31,8 @@ public:
     static constexpr float kConfettiLead = 1.5f;
     // How far the piece leans as it rises, degrees about `tiltAxis`.
     static constexpr float kTiltAngle = -10;
-    // The stars hang this far above the piece's centre: over its body, under the accuracy card.
-    static constexpr float kGlowStarHeight = -0.5f;
+    // The stars hang this far above the piece's centre: clear of its top, under the accuracy card.
+    static constexpr float kGlowStarHeight = 4.5f;
 
     WoodShapeController* woodShapeController = nullptr;
     // The level's target; its name is the product id. Set by the handler at StartLevel.
