@@ -1,6 +1,7 @@
 #include "woodturning/profile/profile_cut.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "geometry/polygon/clipper_extension.h"
@@ -33,6 +34,13 @@ void Splice(Path& path, int at, const Path& profile, size_t first, size_t last) 
     auto pos = path.erase(path.begin() + at);
     path.insert(pos, profile.begin() + static_cast<std::ptrdiff_t>(first),
                 profile.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
+// The point of a -> b at `depth` below the axis, for a depth between theirs.
+IntPoint AtDepth(const IntPoint& a, const IntPoint& b, cInt axisY, cInt depth) {
+    const double da = static_cast<double>(axisY - a.Y), db = static_cast<double>(axisY - b.Y);
+    const double t = (static_cast<double>(depth) - da) / (db - da);
+    return IntPoint(a.X + static_cast<cInt>(std::llround(t * static_cast<double>(b.X - a.X))), axisY - depth);
 }
 
 }  // namespace
@@ -181,6 +189,40 @@ PieceSplit SplitPieces(Paths& pieces, cInt axisY, cInt referenceX) {
         split.detached.push_back({static_cast<int>(k), minX - keptX >= 0 ? 1 : -1});
     }
     return split;
+}
+
+void TrimAxisNeedles(Path& piece, cInt minDepth) {
+    const size_t n = piece.size();
+    if (n < 4) return;
+    const cInt axisY = piece.front().Y;
+    auto deep = [&](const IntPoint& p) { return axisY - p.Y >= minDepth; };
+    size_t first = 1, last = n - 2;
+    while (first <= last && !deep(piece[first])) ++first;
+    if (first > last) return;
+    while (!deep(piece[last])) --last;
+    // An end whose first point is deep enough is a wall or a straight taper: nothing to trim.
+    if (first == 1 && last == n - 2) return;
+
+    Path trimmed;
+    trimmed.reserve(last - first + 5);
+    if (first == 1) {
+        trimmed.push_back(piece[0]);
+    } else {
+        // The axis point under the place the outline gets deep enough, and that place.
+        const IntPoint in = AtDepth(piece[first - 1], piece[first], axisY, minDepth);
+        trimmed.push_back(IntPoint(in.X, axisY));
+        if (!(in.X == piece[first].X && in.Y == piece[first].Y)) trimmed.push_back(in);
+    }
+    trimmed.insert(trimmed.end(), piece.begin() + static_cast<std::ptrdiff_t>(first),
+                   piece.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    if (last == n - 2) {
+        trimmed.push_back(piece[n - 1]);
+    } else {
+        const IntPoint out = AtDepth(piece[last + 1], piece[last], axisY, minDepth);
+        if (!(out.X == piece[last].X && out.Y == piece[last].Y)) trimmed.push_back(out);
+        trimmed.push_back(IntPoint(out.X, axisY));
+    }
+    piece.swap(trimmed);
 }
 
 }  // namespace ws

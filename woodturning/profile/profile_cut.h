@@ -50,4 +50,11 @@ struct PieceSplit {
 // them, and are neither kept nor sent off.
 PieceSplit SplitPieces(ClipperLib::Paths& pieces, ClipperLib::cInt axisY, ClipperLib::cInt referenceX);
 
+// Cuts a kept piece's ends back to where the wood is `minDepth` thick. A rounded or pointed tip
+// that only just passes the axis parts an end off but leaves a spike of wood tapering along the
+// axis, which the lathe turns into a needle; the end is made flat at the first point of the
+// outline that deep instead. `piece` runs from its left axis end to its right one, as SplitPieces
+// leaves it; a piece that is nowhere that deep stays as it is.
+void TrimAxisNeedles(ClipperLib::Path& piece, ClipperLib::cInt minDepth);
+
 }  // namespace ws

@@ -102,6 +102,7 @@ void WoodProfile::KeepMainPiece(Paths& pieces, std::vector<DetachedPieceShape>& 
         return;
     }
     polygon_.swap(pieces[static_cast<size_t>(split.kept)]);
+    TrimAxisNeedles(polygon_, static_cast<ClipperLib::cInt>(kNeedleRadius * ClipperExtension::float2int64));
 }
 
 void WoodProfile::ExtractEdge(size_t keepFront, size_t keepBack) {

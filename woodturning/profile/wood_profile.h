@@ -72,11 +72,15 @@ public:
     // ends. Empty for an edge of fewer than 2 points.
     void BuildColliderPoints(std::vector<Vector2>& out) const;
 
+    // Wood thinner than this at an end, left by a tip that only just passed the axis, is cut off.
+    static constexpr float kNeedleRadius = 0.08f;
+
 private:
     // Edge from polygon: simplify (the polygon takes the simplified form), smooth, mirror. The
     // first `keepFront` and last `keepBack` vertices are simplified already and stay as they are.
     void ExtractEdge(size_t keepFront = 0, size_t keepBack = 0);
-    // Replaces the polygon by the kept piece of `pieces` and lists the others in `piecesOff`.
+    // Replaces the polygon by the kept piece of `pieces`, its ends trimmed of needles, and lists
+    // the others in `piecesOff`.
     void KeepMainPiece(ClipperLib::Paths& pieces, std::vector<DetachedPieceShape>& piecesOff);
 
     std::vector<Vector2> edge_;

@@ -175,6 +175,30 @@ TEST_F(ChiselFixture, CutsOnlyAfterEnoughTravelAndSweepsEverythingSinceTheLastCu
     EXPECT_EQ(chisel->Polygon(), expected.clipPolygon);
 }
 
+TEST_F(ChiselFixture, PartingOffWithARoundedTipLeavesNoNeedleOnTheAxis) {
+    WithoutWoodContact();
+    // The shipped rounded tips, wide and narrow: pushed up to where the chisel stops, just past the
+    // axis, they part the end off with the last of their arc.
+    const std::vector<std::vector<Vector2>> tips[] = {
+        {{{-0.35f, -1.5f}, {0.35f, -1.5f}, {0.35f, 0}, {0.247f, 0.247f}, {0, 0.35f}, {-0.247f, 0.247f}, {-0.35f, 0}}},
+        {{{-0.18f, -1.5f}, {0.18f, -1.5f}, {0.18f, 0.17f}, {0.127f, 0.297f}, {0, 0.35f}, {-0.127f, 0.297f},
+          {-0.18f, 0.17f}}},
+    };
+    for (const auto& tip : tips) {
+        Spawn({1.5f, -3}, tip);
+        ReachFreeSpeed();
+        Down();
+        DragOver({0, 5}, 50);
+        Up();
+        const std::vector<Vector2> points = wood.Points();
+        ASSERT_FALSE(points.empty());
+        EXPECT_LT(points.back().x, 1.5f) << "the right end was parted off";
+        EXPECT_GE(points.back().y, WoodProfile::kNeedleRadius - 0.001f) << "the end is cut flat, not a spike";
+        world.Destroy(chisel->gameObject());
+        Blank(4, 1);
+    }
+}
+
 TEST_F(ChiselFixture, CutThatClearsTheLogLeavesTheNextSweepAtTheParkingPlace) {
     const Vector3 parking{0, -6.65f, 0};
     Blank(0.4f, 0.2f);

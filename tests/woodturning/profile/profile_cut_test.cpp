@@ -170,5 +170,42 @@ TEST(ProfileCutTest, PiecesAreSortedByTheirOwnAxisSide) {
     }
 }
 
+TEST(ProfileCutTest, NeedlesAtTheEndsAreTrimmedAndWallsAndTapersStay) {
+    // Pieces from the left axis end to the right one, the wood below the axis y = 0; trimmed where
+    // the wood is 0.1 thick.
+    const auto minDepth = static_cast<ClipperLib::cInt>(0.1f * ClipperExtension::float2int64);
+    struct Case {
+        const char* name;
+        Path piece;
+        Path trimmed;
+    } cases[] = {
+        {"walls at both ends",
+         P({{-1, 0}, {-1, -1}, {1, -1}, {1, 0}}),
+         P({{-1, 0}, {-1, -1}, {1, -1}, {1, 0}})},
+        {"straight tapers to the axis",
+         P({{-1.5f, 0}, {-1, -1}, {1, -1}, {1.5f, 0}}),
+         P({{-1.5f, 0}, {-1, -1}, {1, -1}, {1.5f, 0}})},
+        // What a rounded tip leaves when its top only just passed the axis: the last stretch of
+        // its arc runs nearly along the axis.
+        {"a spike at the right end",
+         P({{-1, 0}, {-1, -1}, {1, -1}, {1, -0.3f}, {1.1f, -0.05f}, {1.3f, 0}}),
+         P({{-1, 0}, {-1, -1}, {1, -1}, {1, -0.3f}, {1.08f, -0.1f}, {1.08f, 0}})},
+        {"spikes at both ends",
+         P({{-1.4f, 0}, {-1.2f, -0.05f}, {-1, -0.15f}, {1, -0.15f}, {1.2f, -0.05f}, {1.4f, 0}}),
+         P({{-1.1f, 0}, {-1.1f, -0.1f}, {-1, -0.15f}, {1, -0.15f}, {1.1f, -0.1f}, {1.1f, 0}})},
+        {"nowhere that thick",
+         P({{-1, 0}, {-1, -0.05f}, {1, -0.05f}, {1, 0}}),
+         P({{-1, 0}, {-1, -0.05f}, {1, -0.05f}, {1, 0}})},
+    };
+    for (Case& c : cases) {
+        TrimAxisNeedles(c.piece, minDepth);
+        ASSERT_EQ(c.piece.size(), c.trimmed.size()) << c.name;
+        for (size_t i = 0; i < c.piece.size(); ++i) {
+            EXPECT_NEAR(c.piece[i].X, c.trimmed[i].X, 2) << c.name << " point " << i;
+            EXPECT_NEAR(c.piece[i].Y, c.trimmed[i].Y, 2) << c.name << " point " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ws
