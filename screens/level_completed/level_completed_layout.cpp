@@ -99,9 +99,10 @@ void BuildStars(World& world, Transform* root, LevelCompletedUIView& view) {
 
 void BuildAccuracy(World& world, Transform* root, LevelCompletedUIView& view) {
     UIImage& card =
-        UIKit::MakePanel(world, root, "Accuracy", Vector2(0, 700), Vector2(720, 210), Palette::paper);
+        UIKit::MakePanel(world, root, "Accuracy", Vector2(0, 685), Vector2(720, 210), Palette::paper);
     card.raycastTarget = false;
     Transform* holder = card.transform().parent();
+    view.accuracyCard = &RectTransform::Of(holder->gameObject());
     AddText(world, holder, "Accuracy Caption", Vector2(0, 66), Vector2(600, 50), 40, Palette::woodDark);
     holder->Find("Accuracy Caption")->gameObject().GetComponent<Text>()->text = "ACCURACY";
     view.textAccuracy =

@@ -35,6 +35,10 @@ namespace {
 constexpr Vector2 kStarRowHalf(260, 140);
 constexpr float kTopBanner = 150;
 constexpr float kStarMargin = 30;
+// Room between the accuracy card and the tip of the tallest star under it, past the card's shadow.
+constexpr float kCardGap = 20;
+// A star's tip lies this share of its picture's height above the picture's centre.
+constexpr float kStarTip = 0.45f;
 
 void SetShown(Transform* t, bool on) {
     if (t) t->gameObject().SetActive(on);
@@ -146,7 +150,17 @@ void LevelCompletedUIView::PlaceStars() {
     Vector2 at((v.x - 0.5f) * canvas.x, (v.y - 0.5f) * canvas.y);
     // Wherever the piece is, the stars stay in the portrait column and clear of a top banner.
     at.x = std::clamp(at.x, -540 + kStarRowHalf.x, 540 - kStarRowHalf.x);
-    const float top = canvas.y / 2 - kTopBanner - kStarRowHalf.y - kStarMargin;
+    float top = canvas.y / 2 - kTopBanner - kStarRowHalf.y - kStarMargin;
+    // On a wide window the piece stands higher on the screen than the card leaves room for: the
+    // stars stay under the card, which is drawn over them and would hide their tips.
+    if (accuracyCard) {
+        float tip = 0;
+        for (const GlowStar* star : glowStars)
+            if (const auto* slot = star ? star->gameObject().GetComponent<RectTransform>() : nullptr)
+                tip = std::max(tip, slot->anchoredPosition.y + kStarTip * slot->rect().size().y);
+        const float cardBottom = accuracyCard->anchoredPosition.y - accuracyCard->rect().size().y / 2;
+        top = std::min(top, cardBottom - kCardGap - tip);
+    }
     at.y = std::clamp(at.y, std::min(top, -canvas.y / 2 + kStarRowHalf.y), top);
     row->anchoredPosition = at;
 }

@@ -44,6 +44,7 @@ public:
     Camera* camera = nullptr;
     RectTransform* canvasRectTransform = nullptr;
     std::vector<GlowStar*> glowStars;  // three, under one parent
+    RectTransform* accuracyCard = nullptr;  // the stars hang below it
     Text* textAccuracy = nullptr;
     UIImage* imageProgress = nullptr;
     Text* textReward = nullptr;

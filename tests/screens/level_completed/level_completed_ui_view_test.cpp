@@ -171,8 +171,9 @@ TEST_F(LevelCompletedTest, EveryControlStaysOnScreenAndUnderTheTopBanner) {
     cameraGo.transform().SetPosition({0, 0, -10});
     view.camera = &cameraGo.AddComponent<Camera>();
     const Vector2 sizes[] = {{1080, 2400}, {720, 1280}, {1200, 1600}, {1280, 720}};
-    // The piece high up (the stars would be under the banner) and low down.
-    const Vector3 pieces[] = {{0, 40, 0}, {0, -3, 0}};
+    // The piece high up (the stars would be under the banner), a little high (the stars would be
+    // under the accuracy card) and low down.
+    const Vector3 pieces[] = {{0, 40, 0}, {0, 3, 0}, {0, -3, 0}};
     Canvas& canvas = *view.gameObject().GetComponent<Canvas>();
     for (Vector2 size : sizes)
         for (Vector3 piece : pieces) {
@@ -189,6 +190,12 @@ TEST_F(LevelCompletedTest, EveryControlStaysOnScreenAndUnderTheTopBanner) {
             for (const GlowStar* star : view.glowStars)
                 EXPECT_EQ(star->transform().parent(), &world.Find("Stars")->transform())
                     << "one parent carries all three";
+            // The card is drawn over the stars: the big star's tip (0.9 of its half-height above
+            // its centre) stays below the card and its shadow.
+            auto star = RectTransform::Of(*world.Find("Glow Star 2")).GetWorldCorners();
+            auto card = RectTransform::Of(*world.Find("Accuracy")).GetWorldCorners();
+            const float tip = (star[0].y + star[2].y) / 2 + 0.45f * (star[2].y - star[0].y);
+            EXPECT_LT(tip, card[0].y - 14 * canvas.scaleFactor()) << "the big star's tip is under the card";
             for (const char* name :
                  {"Stars", "Accuracy", "Reward", "Reward Mul Bar", "Button Claim", "Go Next"}) {
                 SCOPED_TRACE(name);
