@@ -80,5 +80,22 @@ TEST(GameIconTool, WritesTheIconsThePageLinks) {
         << "no folder given";
 }
 
+// The page's icons live beside it in web/, written by the tool; they are redrawn (woodshop_icon web)
+// whenever the icon changes, which this catches when forgotten. A channel may differ by a step
+// between optimised and debug builds.
+TEST(GameIconTool, ThePageIconsAreTheGamesIcon) {
+    for (int size : {192, 512}) {
+        SCOPED_TRACE(size);
+        const auto stored = Image::LoadPng(std::string(WOODSHOP_WEB_DIR) + "/icon-" + std::to_string(size) + ".png");
+        ASSERT_TRUE(stored.has_value());
+        const Image drawn = MakeGameIcon(size);
+        ASSERT_EQ(stored->pixels.size(), drawn.pixels.size());
+        int off = 0;
+        for (size_t i = 0; i < drawn.pixels.size(); ++i)
+            off += std::abs(int(stored->pixels[i]) - int(drawn.pixels[i])) > 2 ? 1 : 0;
+        EXPECT_EQ(off, 0) << "channels that differ: redraw with woodshop_icon web";
+    }
+}
+
 }  // namespace
 }  // namespace ws
