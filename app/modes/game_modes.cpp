@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/autoplay/carve_cut_driver.h"
+#include "app/autoplay/carve_level_driver.h"
 #include "app/autoplay/lathe_level_driver.h"
 #include "app/autoplay/laser_cut_driver.h"
 #include "app/flow/game_flow.h"
@@ -96,7 +96,7 @@ GameMode Carving(GameFlow& flow, const std::string& assetsDir) {
     m.showsShop = false;
     m.buttonName = "Button Carving";
     m.checkData = NoLevelsLoaded(flow, m.id, "NO CARVING LEVELS LOADED");
-    m.autoplayDriver = [] { return std::make_unique<CarveCutDriver>(); };
+    m.autoplayDriver = [] { return std::make_unique<CarveLevelDriver>(); };
     return m;
 }
 
