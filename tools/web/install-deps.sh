@@ -8,9 +8,15 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 updated=0
 src_list=/etc/apt/sources.list.d/woodshop-web-src.sources
-if [ ! -f "$src_list" ]; then
-  # The machine's own Debian sources, as source packages.
-  sed 's/^Types: .*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$src_list" >/dev/null
+old_list=/etc/apt/sources.list.d/woodshop-web-src.list
+if [ ! -f "$src_list" ] && [ ! -f "$old_list" ]; then
+  # The machine's own Debian sources, as source packages (Debian 12's deb822 file, or an older
+  # one-line sources.list).
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: .*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$src_list" >/dev/null
+  else
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | $sudo tee "$old_list" >/dev/null
+  fi
   $sudo apt-get update -qq
   updated=1
 fi

@@ -205,7 +205,7 @@ def main():
         browser.phone(412, 915)
         browser.open(f"{base}/woodshop.html")
         checks.expect(browser.wait_for("Module.woodshopRunning === true", 120), "reload: the game starts")
-        time.sleep(6)
+        time.sleep(10)  # the loading cover takes about eight seconds on SwiftShader
         browser.screenshot(f"{shots}/reload_412x915_menu.png")
         prefs = read_json(browser, "/woodshop/prefs.json")
         profile_doc = prefs.get("user_data") if prefs else None
