@@ -112,9 +112,11 @@ int Start(GameRun& run, int argc, char** argv) {
     scene.autoplayMode = o.autoplay;
     scene.autoplayLevels = o.levels;
     scene.report = &app.stats().extra;
-    scene.quit = [&app] { app.Quit(); };
+    // The scene lives on after Start returns: it holds the run's app itself, not this reference.
+    App* const running = run.app.get();
+    scene.quit = [running] { running->Quit(); };
     scene.stepShots = o.stepShots;
-    scene.screenshot = [&app](std::string path) { app.RequestScreenshot(std::move(path)); };
+    scene.screenshot = [running](std::string path) { running->RequestScreenshot(std::move(path)); };
     world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
     world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);
