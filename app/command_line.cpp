@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/math/number_text.h"
 #include "engine/math/random.h"
 
 namespace ws {
@@ -17,6 +18,10 @@ bool ParseWhole(std::string_view s, T& out) {
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+// from_chars reads doubles only where the library has its floating-point overloads.
+bool ParseWhole(std::string_view s, double& out) {
+    return ParseWholeDouble(s, out);
 }
 bool ParseInt(std::string_view s, int& out) {
     return ParseWhole(s, out);

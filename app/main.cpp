@@ -21,11 +21,31 @@
 #include "engine/storage/preferences.h"
 #include "woodturning/collection/piece_export.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include "app/web/browser_page.h"
+#endif
+
 using namespace ws;
 
-int main(int argc, char** argv) {
-    // Everything the game keeps for the run lives here: made first, gone last.
+namespace {
+
+// What one run of the game holds from its start to its end. In a browser it outlives main, which
+// hands the frames to the page and returns, so it lives on the heap rather than main's stack.
+struct GameRun {
+    // Everything the game keeps for the run: made first, gone last.
     Context context;
+    std::unique_ptr<FolderLock> folderLock;
+    std::unique_ptr<OffsetWallClock> devClock;
+    std::unique_ptr<App> app;
+};
+
+constexpr int kKeepRunning = -1;
+
+// Reads the command line and sets the game up to its first scene: kKeepRunning, or the exit code
+// of a run that ends before its first frame.
+int Start(GameRun& run, int argc, char** argv) {
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     GameOptions& o = *parsed.options;
@@ -34,8 +54,8 @@ int main(int argc, char** argv) {
     const DataFolder& data = DataFolder::Shared();
     // Before the log or the preferences are touched: a second game on the folder changes nothing.
     std::string lockRefused;
-    std::unique_ptr<FolderLock> folderLock =
-        data.ok() ? FolderLock::Acquire(data.path(), &lockRefused) : nullptr;
+    std::unique_ptr<FolderLock>& folderLock = run.folderLock;
+    folderLock = data.ok() ? FolderLock::Acquire(data.path(), &lockRefused) : nullptr;
     if (data.ok() && !folderLock) {
         std::fprintf(stderr, "The data folder %s is in use (%s); quitting\n", data.path().c_str(),
                      lockRefused.c_str());
@@ -59,7 +79,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // A developer's --now: the game's calendar starts there and runs on at the real pace.
-    std::unique_ptr<OffsetWallClock> devClock;
+    std::unique_ptr<OffsetWallClock>& devClock = run.devClock;
     if (!o.now.empty()) {
         std::optional<DateTime> now = ParseNowFlag(o.now);
         if (!now) {
@@ -76,7 +96,8 @@ int main(int argc, char** argv) {
     }
 
     if (o.safeAreaInsets) SafeArea::SetInsets(o.safeAreaInsets->x, o.safeAreaInsets->y);
-    App app(o.app);
+    run.app = std::make_unique<App>(o.app);
+    App& app = *run.app;
     if (!app.Init()) return 1;
     World& world = app.world();
     // Whatever the game changed is on disk before the OS may suspend or end us.
@@ -91,9 +112,11 @@ int main(int argc, char** argv) {
     scene.autoplayMode = o.autoplay;
     scene.autoplayLevels = o.levels;
     scene.report = &app.stats().extra;
-    scene.quit = [&app] { app.Quit(); };
+    // The scene lives on after Start returns: it holds the run's app itself, not this reference.
+    App* const running = run.app.get();
+    scene.quit = [running] { running->Quit(); };
     scene.stepShots = o.stepShots;
-    scene.screenshot = [&app](std::string path) { app.RequestScreenshot(std::move(path)); };
+    scene.screenshot = [running](std::string path) { running->RequestScreenshot(std::move(path)); };
     world.RegisterScene(kMainScene, [scene](World& w) { BuildMainScene(w, scene); });
     world.RegisterScene(kDemoScene, BuildDemoScene);
     world.RegisterScene(kLatheDemoScene, BuildLatheDemoScene);
@@ -107,10 +130,45 @@ int main(int argc, char** argv) {
         Log::Error("No scene named '" + first + "'; starting the main menu");
         world.LoadScene(kMainScene);
     }
-    int code = app.Run();
+    return kKeepRunning;
+}
+
+// After the last frame: returns the exit code.
+int Stop(GameRun& run) {
+    const int code = run.app->Finish();
     WallClock::SetCurrent(nullptr);
     Preferences::CloseShared();
     Log::Info("Woodshop stopped");
     Log::SetFile("");
     return code;
+}
+
+#if defined(__EMSCRIPTEN__)
+// One browser animation frame; the last one ends the run and tells the page.
+void BrowserFrame(void* arg) {
+    GameRun* run = static_cast<GameRun*>(arg);
+    if (run->app->Frame()) return;
+    emscripten_cancel_main_loop();
+    const int code = Stop(*run);
+    delete run;
+    BrowserPage::RunEnded(code);
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto run = std::make_unique<GameRun>();
+    const int early = Start(*run, argc, argv);
+    if (early != kKeepRunning) return early;
+#if defined(__EMSCRIPTEN__)
+    // The page calls each frame; main returns to it now, and the run lives on until its last frame.
+    BrowserPage::Started();
+    emscripten_set_main_loop_arg(&BrowserFrame, run.release(), 0, false);
+    return 0;
+#else
+    while (run->app->Frame()) {
+    }
+    return Stop(*run);
+#endif
 }

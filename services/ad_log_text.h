@@ -1,17 +1,15 @@
 #pragma once
 // How the advertising layer writes times, formats and networks in its log lines.
-#include <charconv>
 #include <string>
 
+#include "engine/math/number_text.h"
 #include "services/ad_network.h"
 
 namespace ws::ad_log {
 
 // 0.25 -> "0.25 s".
 inline std::string Seconds(float seconds) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
-    return std::string(text, end) + " s";
+    return ShortestText(seconds) + " s";
 }
 
 inline const char* Title(AdFormat format) {

@@ -1,8 +1,7 @@
 #include "services/analytics_manager.h"
 
-#include <charconv>
-
 #include "engine/log.h"
+#include "engine/math/number_text.h"
 #include "engine/storage/data_folder.h"
 #include "services/local_analytics.h"
 
@@ -88,9 +87,7 @@ void AnalyticsManager::LogEventAdsImpression(const std::string& position, const 
             "ad_impr",
             {{"position", position}, {"ad_format", ad_format}, {"currency", currency}, {"value", revenue}}))
         return;
-    char value[32];
-    auto end = std::to_chars(value, value + sizeof value, revenue).ptr;  // 0, not 0.000000
-    Log::Warning(position + "|" + ad_format + "|" + std::string(value, end));
+    Log::Warning(position + "|" + ad_format + "|" + ShortestText(revenue));  // 0, not 0.000000
 }
 
 }  // namespace ws

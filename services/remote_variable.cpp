@@ -1,11 +1,11 @@
 #include "services/remote_variable.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <type_traits>
 
 #include "engine/log.h"
+#include "engine/math/number_text.h"
 #include "engine/storage/preferences.h"
 
 namespace ws {
@@ -96,9 +96,7 @@ std::string TypedVariable<V, kType>::ValueText() const {
     if constexpr (std::is_same_v<V, bool>) {
         return Value ? "True" : "False";
     } else if constexpr (std::is_same_v<V, float>) {
-        char text[32];
-        auto end = std::to_chars(text, text + sizeof text, Value).ptr;
-        return std::string(text, end);
+        return ShortestText(Value);
     } else if constexpr (std::is_same_v<V, int32_t>) {
         return std::to_string(Value);
     } else {

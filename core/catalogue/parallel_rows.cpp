@@ -1,8 +1,15 @@
 #include "core/catalogue/parallel_rows.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
+
+// The browser build draws in one band unless it is built with threads (WOODSHOP_WEB_THREADS), which
+// need SharedArrayBuffer and a page served with cross-origin isolation.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define WOODSHOP_ONE_BAND 1
+#else
+#include <thread>
+#endif
 
 namespace ws {
 
@@ -13,6 +20,10 @@ constexpr long kPixelsPerBand = 16 * 1024;
 }  // namespace
 
 void ForEachRowInParallel(int rows, int pixelsPerRow, const std::function<void(int)>& drawRow) {
+#if defined(WOODSHOP_ONE_BAND)
+    (void)pixelsPerRow;
+    for (int y = 0; y < rows; ++y) drawRow(y);
+#else
     const long pixels = static_cast<long>(std::max(rows, 0)) * std::max(pixelsPerRow, 1);
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int bands =
@@ -24,6 +35,7 @@ void ForEachRowInParallel(int rows, int pixelsPerRow, const std::function<void(i
     for (int band = 1; band < bands; ++band) helpers.emplace_back(drawBand, band);
     drawBand(0);
     for (std::thread& helper : helpers) helper.join();
+#endif
 }
 
 }  // namespace ws

@@ -8,7 +8,8 @@
 namespace ws {
 
 // Calls `drawRow(y)` once for every y in [0, rows), on up to four threads when the picture is big
-// enough (`pixelsPerRow` * rows) to repay starting them; returns when all are done.
+// enough (`pixelsPerRow` * rows) to repay starting them (in one band in a browser built without
+// threads); returns when all are done.
 void ForEachRowInParallel(int rows, int pixelsPerRow, const std::function<void(int)>& drawRow);
 
 }  // namespace ws

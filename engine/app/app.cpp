@@ -3,7 +3,7 @@
 #include "engine/render/graphics.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -100,6 +100,11 @@ int App::EventFilter(void* self, SDL_Event* e) {
         case SDL_APP_TERMINATING:
             app.NotifyQuitOnce();
             return 0;
+        case SDL_WINDOWEVENT:
+            // A browser runs no frame while its page is hidden, so the save can't wait for the
+            // loop either (the loop sees the event later and changes nothing more).
+            if (e->window.event == SDL_WINDOWEVENT_HIDDEN) app.SetPaused(true);
+            return 1;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return e->button.which == SDL_TOUCH_MOUSEID ? 0 : 1;
@@ -159,8 +164,22 @@ void App::HandleEvent(const SDL_Event& e) {
             quitRequested_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+            // A phone's browser hides the page, or takes its focus, when the player leaves it and
+            // may never run it again: the game pauses (and saves) then, as on minimise.
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) world_->input().screenSize = game.size();
             break;
         case SDL_MOUSEBUTTONDOWN: {
@@ -232,59 +251,69 @@ void App::WriteStats() const {
     WriteFileAtomic(options_.statsFile, stats_.ToJson().dump(2) + "\n");
 }
 
+int App::Run() {
+    if (!world_) return 1;
+    while (Frame()) {
+    }
+    return Finish();
+}
+
 // The frame:
 //   events (SDL, then the input script) -> World::Tick (input, Start, fixed steps with physics,
 //   Update, sequences, tweens, LateUpdate, UI layout, destruction, scene loads) -> render
 //   (cameras, then UI, into the game's screen) -> the screen into the window -> screenshots ->
 //   present -> wait for the last frame and fence this one -> frame limiter.
-int App::Run() {
-    if (!world_) return 1;
-    const double runStart = NowMs();
-    while (!quitRequested_) {
-        double start = NowMs();
-        int frame = world_->time().frameCount + 1;
-        PumpEvents();
-        if (quitRequested_) break;
-        script_.Feed(frame, world_->input());
-        if (manualClock_) manualClock_->Advance(options_.fixedDt);
-        world_->Tick();
-        double updated = NowMs();
+bool App::Frame() {
+    if (!world_ || quitRequested_) return false;
+    if (runStartMs_ < 0) runStartMs_ = NowMs();
+    double start = NowMs();
+    int frame = world_->time().frameCount + 1;
+    PumpEvents();
+    if (quitRequested_) return false;
+    script_.Feed(frame, world_->input());
+    if (manualClock_) manualClock_->Advance(options_.fixedDt);
+    world_->Tick();
+    double updated = NowMs();
 
-        Vector2Int screen = column_.Begin(window_->drawableSize());
-        world_->input().screenSize = Vector2(screen);
-        Graphics::SetRenderTarget(nullptr);
-        if (render) render(*world_, screen);
-        column_.Composite();
-        bool last = options_.frames > 0 && frame >= options_.frames;
-        TakeScreenshots(frame, last);
-        window_->Present();
-        // At most one frame in flight: wait for the previous frame to be drawn, then fence this
-        // one. An offscreen surface's swap flushes nothing, and a software driver then keeps
-        // every frame's commands, growing without bound; the fence hands them over and lets
-        // the driver free them. It also makes the render time below the real cost of drawing.
-        frameFence_.WaitAndFence();
-        double done = NowMs();
-        stats_.Add(done - start, updated - start, done - updated);
-        if (stats_.frames() == 1) firstFrameRssMb_ = ResidentMemoryMb();
-        if (stats_.frames() == 1) {
-            stats_.firstFrameMs = MillisecondsSinceProcessStart();
-            Log::Info("First frame presented after " + std::to_string(std::lround(stats_.firstFrameMs)) +
-                      " ms");
-        }
-        if (last) break;
-
-        // Deterministic runs go as fast as they can; real ones hold 60 frames per second.
-        const int rate = world_->time().targetFrameRate;
-        const double frameBudgetMs = rate > 0 ? 1000.0 / rate : 0.0;
-        if (!manualClock_ && frameBudgetMs > 0) {
-            double left = frameBudgetMs - (NowMs() - start);
-            if (left > 1.5)
-                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 1.0));
-            while (NowMs() - start < frameBudgetMs) std::this_thread::yield();
-        }
+    Vector2Int screen = column_.Begin(window_->drawableSize());
+    world_->input().screenSize = Vector2(screen);
+    Graphics::SetRenderTarget(nullptr);
+    if (render) render(*world_, screen);
+    column_.Composite();
+    bool last = options_.frames > 0 && frame >= options_.frames;
+    TakeScreenshots(frame, last);
+    window_->Present();
+    // At most one frame in flight: wait for the previous frame to be drawn, then fence this
+    // one. An offscreen surface's swap flushes nothing, and a software driver then keeps
+    // every frame's commands, growing without bound; the fence hands them over and lets
+    // the driver free them. It also makes the render time below the real cost of drawing.
+    frameFence_.WaitAndFence();
+    double done = NowMs();
+    stats_.Add(done - start, updated - start, done - updated);
+    if (stats_.frames() == 1) firstFrameRssMb_ = ResidentMemoryMb();
+    if (stats_.frames() == 1) {
+        stats_.firstFrameMs = MillisecondsSinceProcessStart();
+        Log::Info("First frame presented after " + std::to_string(std::lround(stats_.firstFrameMs)) + " ms");
     }
+    if (last) return false;
+
+#if !defined(__EMSCRIPTEN__)  // the browser calls us once per display frame itself
+    // Deterministic runs go as fast as they can; real ones hold 60 frames per second.
+    const int rate = world_->time().targetFrameRate;
+    const double frameBudgetMs = rate > 0 ? 1000.0 / rate : 0.0;
+    if (!manualClock_ && frameBudgetMs > 0) {
+        double left = frameBudgetMs - (NowMs() - start);
+        if (left > 1.5) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left - 1.0));
+        while (NowMs() - start < frameBudgetMs) std::this_thread::yield();
+    }
+#endif
+    return true;
+}
+
+int App::Finish() {
+    if (!world_) return 1;
     NotifyQuitOnce();
-    double seconds = (NowMs() - runStart) / 1000.0;
+    double seconds = runStartMs_ < 0 ? 0 : (NowMs() - runStartMs_) / 1000.0;
     stats_.extra["fps"] = seconds > 0 ? std::round(stats_.frames() / seconds * 10) / 10 : 0.0;
     auto round1 = [](double mb) { return std::round(mb * 10) / 10; };
     // The peak comes from a lazier counter than the other two: no reading may pass it.

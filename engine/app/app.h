@@ -42,6 +42,11 @@ public:
     bool Init();
     // Runs frames until quit or the frame budget ends; returns the process exit code.
     int Run();
+    // The two halves of Run, for a host that calls each frame itself (the browser's animation
+    // frames): one whole frame, false once the run is over; then the finish, once, which tells
+    // the game it quits and writes the run report, and returns the exit code.
+    bool Frame();
+    int Finish();
     void Quit() { quitRequested_ = true; }
     // Writes this frame, as presented, to `path` once it is drawn.
     void RequestScreenshot(std::string path) { pendingShots_.push_back(std::move(path)); }
@@ -79,6 +84,7 @@ private:
     InputScriptPlayer script_;
     InputRecorder recorder_;
     double firstFrameRssMb_ = 0;
+    double runStartMs_ = -1;
     std::vector<std::string> pendingShots_;
     bool recording_ = false;
     bool quitRequested_ = false;

@@ -1,6 +1,6 @@
 #include "engine/app/screen_column.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "engine/platform/gl_window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -55,10 +55,12 @@ std::unique_ptr<GLWindow> GLWindow::Create(const WindowOptions& o) {
 #if defined(__SANITIZE_ADDRESS__)
     PinLoadedLibraries();  // the GL driver is loaded by now
 #endif
+#if !defined(__EMSCRIPTEN__)  // a browser's context is WebGL 2 or none at all
     if (epoxy_gl_version() < 30) {
         Log::Error("The GL context is older than OpenGL ES 3.0");
         return nullptr;
     }
+#endif
     static bool announced = false;
     if (!announced) {
         announced = true;

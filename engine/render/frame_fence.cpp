@@ -1,12 +1,18 @@
 #include "engine/render/frame_fence.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 namespace ws {
 
 namespace {
-// A frame that takes longer than this to draw is given up on rather than hanging the game.
+// A frame that takes longer than this to draw is given up on rather than hanging the game. WebGL
+// refuses any wait but 0 (the browser never blocks its page on the GPU), so there the fence only
+// hands the frame over.
+#if defined(__EMSCRIPTEN__)
+constexpr GLuint64 kWaitLimitNs = 0;
+#else
 constexpr GLuint64 kWaitLimitNs = 1'000'000'000;
+#endif
 }  // namespace
 
 FrameFence::~FrameFence() {

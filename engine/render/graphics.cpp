@@ -1,7 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <algorithm>
 #include <cmath>

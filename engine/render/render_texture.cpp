@@ -1,6 +1,6 @@
 #include "engine/render/render_texture.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/render/shader.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <sstream>
 

@@ -4,7 +4,7 @@
 
 namespace ws {
 
-std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     // The parent is resumed by the runner once this frame has fully returned, never from inside it:
     // the parent's first act is to destroy this frame, which must not be running then.
     promise_type& p = h.promise();
@@ -13,15 +13,14 @@ std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept
         parent.child = nullptr;
         parent.childFinished = true;
     }
-    return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {
+void Sequence::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& c = child.promise();
     c.continuation = parent;
     c.time = parent.promise().time;
     parent.promise().child = &c;
-    return child;  // the child runs now, up to its first wait
+    child.resume();  // the child runs now, up to its first wait; then the parent stays suspended
 }
 
 void Sequence::ChildAwaiter::await_resume() {

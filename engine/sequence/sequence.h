@@ -15,15 +15,19 @@
 // NextFrame() both mean "next frame", and WaitUntil/WaitWhile look at their predicate from the next
 // frame on. See sequence_runner.h for who owns a running sequence and when it stops.
 //
+// No awaiter hands control on by returning a coroutine (symmetric transfer): that needs tail
+// calls, which browsers' WebAssembly may lack. A child runs from inside its parent's suspension
+// instead, one call deeper per level of nesting.
+//
 // GCC 12 destroys the temporaries of a co_await expression twice. A predicate that captures
 // anything with a destructor (a tween handle, a string, a shared pointer) must therefore be a
 // named local, never a lambda written inside the co_await:
 //   auto running = [tween] { return tween.IsActive(); };
 //   co_await WaitWhile(running);
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/sequence/coroutine.h"
 
 namespace ws {
 
@@ -32,7 +36,7 @@ struct Time;
 class Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     // What the innermost suspended sequence is waiting for.
     struct Wait {
@@ -45,7 +49,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -53,12 +57,12 @@ public:
         Wait wait;
         const Time* time = nullptr;
         std::exception_ptr error;
-        promise_type* child = nullptr;         // the sequence this one awaits
-        std::coroutine_handle<> continuation;  // the sequence awaiting this one
-        bool childFinished = false;            // the awaited child ended: resume this one now
+        promise_type* child = nullptr;          // the sequence this one awaits
+        coro::coroutine_handle<> continuation;  // the sequence awaiting this one
+        bool childFinished = false;             // the awaited child ended: resume this one now
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
@@ -81,7 +85,7 @@ public:
             if (child) child.destroy();
         }
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_suspend(Handle parent) noexcept;
         void await_resume();
     };
 

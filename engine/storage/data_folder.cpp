@@ -21,6 +21,9 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
 
 std::string DataFolder::ResolvePath(const std::string& dataDirFlag) {
     if (!dataDirFlag.empty()) return dataDirFlag;
+#if defined(__EMSCRIPTEN__)
+    return kWebDataFolder;  // the page keeps it in IndexedDB (web/pre.js)
+#endif
     if (char* pref = SDL_GetPrefPath("Woodshop", "Woodshop")) {
         std::string path = pref;
         SDL_free(pref);

@@ -17,9 +17,13 @@ public:
     // every later write fails cleanly.
     explicit DataFolder(std::string path);
 
-    // `--data-dir`'s value if not empty, else SDL's per-user folder for the game. If SDL has none
-    // either, a "woodshop-data" folder under the working directory (logged).
+    // `--data-dir`'s value if not empty, else SDL's per-user folder for the game (in a browser,
+    // kWebDataFolder). If SDL has none either, a "woodshop-data" folder under the working
+    // directory (logged).
     static std::string ResolvePath(const std::string& dataDirFlag);
+    // Where the browser build keeps its data: the page mounts its IndexedDB there before the game
+    // starts (web/pre.js names the same folder).
+    static constexpr const char* kWebDataFolder = "/woodshop";
 
     const std::string& path() const { return path_; }
     // The folder exists (was found or made).

@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/safe_json.h"
+#include "engine/storage/save_sync.h"
 
 namespace ws {
 
@@ -214,6 +215,7 @@ bool Preferences::Save() {
     if (!WriteFileAtomic(path_, doc.dump(2) + "\n")) return false;
     dirty_ = false;
     ++fileWrites_;
+    SyncSavedFiles();
     return true;
 }
 
