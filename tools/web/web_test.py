@@ -3,7 +3,8 @@
 the DevTools protocol. It plays a lathe, a carving and a laser level with the game's own autoplay,
 checks each run report (read from the page's file system, Module.FS), takes screenshots at two
 phone sizes into build-web/shots/, then reloads the page without flags and checks that the saved
-profile (IndexedDB) kept the coins and the turned piece.
+profile (IndexedDB) kept the coins and the turned piece; last, with the server stopped, loads it
+once more from the service worker's cache.
 
     tools/web/web_test.py [build-web]     (./web.sh --test builds first, then runs this)
 """
@@ -218,6 +219,20 @@ def main():
                 checks.expect(coins == expected, f"reload: the coins were kept ({coins}, laser ended on {expected})")
             pieces = profile_doc.get("woodturingProductDatas", [])  # the stored key, as spelt
             checks.expect(len(pieces) >= 1, f"reload: the turned piece was kept ({len(pieces)} kept)")
+
+        # Offline: once loaded, the page plays with no server at all, from the service worker's cache.
+        print("offline: the server stopped, reload at 360x640")
+        checks.expect(browser.wait_for("!!(navigator.serviceWorker && navigator.serviceWorker.controller)", 30),
+                      "offline: a service worker controls the page")
+        server.shutdown()
+        server.server_close()
+        browser.phone(360, 640)
+        browser.open(f"{base}/woodshop.html")
+        checks.expect(browser.wait_for("Module.woodshopRunning === true", 120), "offline: the game starts")
+        time.sleep(10)
+        browser.screenshot(f"{shots}/offline_360x640_menu.png")
+        prefs = read_json(browser, "/woodshop/prefs.json")
+        checks.expect(prefs is not None, "offline: the saved profile is there")
     finally:
         browser.close()
         server.shutdown()
