@@ -13,7 +13,7 @@ namespace ws::PieceSvg {
 namespace {
 
 void Append(std::string& out, const char* format, auto... values) {
-    char text[96];
+    char text[256];
     const int n = std::snprintf(text, sizeof text, format, values...);
     if (n > 0) out.append(text, static_cast<size_t>(std::min<int>(n, sizeof text - 1)));
 }

@@ -12,12 +12,13 @@ namespace ws::LaserAccuracy {
 
 namespace {
 
-// MathExtension::Area of every polygon, outer ones adding and holes taking away.
+// MathExtension::Area of every polygon, outer ones adding and holes taking away. Each is closed
+// first: open, the sum would depend on where the library starts each path it hands back.
 double AreaOf(const ClipperLib::Paths& paths) {
     double area = 0;
     std::vector<Vector2> points;
     for (const ClipperLib::Path& path : paths) {
-        ClipperExtension::ToVector2List(path, false, false, points);
+        ClipperExtension::ToVector2List(path, true, false, points);
         const double a = MathExtension::Area(points);
         area += ClipperLib::Orientation(path) ? a : -a;
     }
