@@ -146,10 +146,17 @@ void PieceShowStep::FitBackdrop() {
     if (auto* filter = background->GetComponent<MeshFilter>(); filter && filter->mesh)
         own = Vector2(filter->mesh->bounds.size());
     if (own.x <= 0 || own.y <= 0) return;
+    const Transform& eye = camera->transform();
+    // Just behind where the piece turns at the top of its lift, which is above the set: the camera
+    // stands nearer on a wide screen and farther on a tall one, so no one distance keeps the
+    // backdrop between the two on every screen.
+    const float distance = target ? glm::dot(liftTop_ - eye.position(), eye.forward()) + kBackdropBehindPiece
+                                  : backgroundDistanceToCamera;
+    const float height = 2 * distance * std::tan(glm::radians(camera->fieldOfView) / 2);
+    frameSize_ = Vector2(height * camera->aspect(), height);
     // Flat in its own plane: a zero depth scale would leave nothing to draw it with.
     t.SetLocalScale(Vector3(frameSize_.x / own.x, frameSize_.y / own.y, 1));
-    const Transform& eye = camera->transform();
-    t.SetPosition(eye.position() + eye.forward() * backgroundDistanceToCamera);
+    t.SetPosition(eye.position() + eye.forward() * distance);
     t.SetRotation(eye.rotation());
 }
 
@@ -157,11 +164,6 @@ Sequence PieceShowStep::Show() {
     if (cameraPivot) {
         cameraPivot->RotateYaw(0, kCameraSeconds, Ease::InOutSine);
         cameraPivot->RotatePitch(kCameraPitch, kCameraSeconds, Ease::InOutSine);
-    }
-    if (camera) {
-        const float height =
-            2 * backgroundDistanceToCamera * std::tan(glm::radians(camera->fieldOfView) / 2);
-        frameSize_ = Vector2(height * camera->aspect(), height);
     }
     co_await WaitSeconds(kLead);
 
@@ -181,10 +183,10 @@ Sequence PieceShowStep::Show() {
             .SetTarget(*this);
     }
     if (background) background->SetActive(true);
-    FitBackdrop();
     if (target) {
-        Tweens::LocalMove(*target, target->localPosition() + Vector3(0, kLift, kLiftBack), kTurnSeconds)
-            .SetEase(liftCurve);
+        const Vector3 top = target->localPosition() + Vector3(0, kLift, kLiftBack);
+        liftTop_ = target->parent() ? target->parent()->TransformPoint(top) : top;
+        Tweens::LocalMove(*target, top, kTurnSeconds).SetEase(liftCurve);
         turn_ = Tweens::To<float>(
                     world(), [this] { return turned_; }, [this](float degrees) { Turn(degrees); }, 360.0f,
                     kTurnSeconds)
@@ -197,6 +199,7 @@ Sequence PieceShowStep::Show() {
                             .SetLoops(-1, LoopType::Yoyo);
                     });
     }
+    FitBackdrop();
     if (cameraPivot) {
         Transform& rig = cameraPivot->transform();
         Tweens::LocalMove(rig, rig.localPosition() + Vector3(0, kLift, 0), kCameraSeconds);

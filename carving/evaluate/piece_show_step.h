@@ -46,6 +46,9 @@ public:
     static constexpr float kScreenLead = 1.5f;
     static constexpr float kConfettiSeconds = 4;
     static constexpr float kBackdropFadeSeconds = 1;
+    // At least this far behind the top of the stand's lift: more than half the largest piece,
+    // which stands on edge as it turns.
+    static constexpr float kBackdropBehindPiece = 16;
     static constexpr float kOneStar = 20, kTwoStars = 40, kThreeStars = 60;
     // The stars hang this far in front of the stand, towards the camera.
     static constexpr Vector3 kGlowStarOffset{0, 0, 20};
@@ -63,7 +66,7 @@ public:
     AnimationCurve flipCurve = AnimationCurve::Linear(0, 0, 1, 1);
     AnimationCurve swingCurve = AnimationCurve::Linear(0, 0, 1, 1);
     LevelCompletedUIView* levelCompleteView = nullptr;
-    float backgroundDistanceToCamera = 92;
+    float backgroundDistanceToCamera = 92;  // without a stand; with one, kBackdropBehindPiece behind it
     SetRendererOrder* setRendererOrder = nullptr;
     // Where the drawing of the piece goes; the game's folder when null.
     const DataFolder* exportFolder = nullptr;
@@ -116,7 +119,8 @@ private:
     SequenceHandle show_;
     Tween turn_;
     Quaternion standRotation_{1, 0, 0, 0};
-    Vector2 frameSize_{0};
+    Vector2 frameSize_{0};  // the view's size where the backdrop stands
+    Vector3 liftTop_{0};    // where the stand rises to, in the world
     float turned_ = 0;
 };
 
