@@ -1,6 +1,7 @@
 #include "carving/wood_carve_level_handler.h"
 
 #include "carving/carve_camera.h"
+#include "carving/carving_scene.h"
 #include "carving/carving_set.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/evaluate/piece_show_stage.h"
@@ -67,6 +68,8 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
         handler.stepEvaluate = &world.CreateGameObject("stepEvaluate", root).AddComponent<WoodCarveEvaluateStep>();
         BuildPieceShowStage(world, *handler.stepEvaluate, *set.cutStep->wood, set.cameraPivot);
+        // Straight down at the risen piece, as the laser's camera looks, so the backdrop hides the bench.
+        handler.stepEvaluate->cameraPitch = 90 - CarvingScene().cameraDownAngle;
         for (PlaceholderStep* s : {handler.stepClean, handler.stepSpray}) handler.canvases.push_back(s->canvas);
         handler.canvases.push_back(set.cutCanvas);
 

@@ -163,7 +163,7 @@ void PieceShowStep::FitBackdrop() {
 Sequence PieceShowStep::Show() {
     if (cameraPivot) {
         cameraPivot->RotateYaw(0, kCameraSeconds, Ease::InOutSine);
-        cameraPivot->RotatePitch(kCameraPitch, kCameraSeconds, Ease::InOutSine);
+        cameraPivot->RotatePitch(cameraPitch, kCameraSeconds, Ease::InOutSine);
     }
     co_await WaitSeconds(kLead);
 

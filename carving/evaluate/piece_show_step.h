@@ -66,6 +66,8 @@ public:
     AnimationCurve flipCurve = AnimationCurve::Linear(0, 0, 1, 1);
     AnimationCurve swingCurve = AnimationCurve::Linear(0, 0, 1, 1);
     LevelCompletedUIView* levelCompleteView = nullptr;
+    // The rig's pitch for the show; the carving rig's mount leans already, so it turns less.
+    float cameraPitch = kCameraPitch;
     float backgroundDistanceToCamera = 92;  // without a stand; with one, kBackdropBehindPiece behind it
     SetRendererOrder* setRendererOrder = nullptr;
     // Where the drawing of the piece goes; the game's folder when null.
