@@ -1,8 +1,11 @@
 #include "carving/wood_carve_level_handler.h"
 
 #include "carving/carve_camera.h"
+#include "carving/carving_scene.h"
 #include "carving/carving_set.h"
 #include "carving/cut/wood_carve_cut_step.h"
+#include "carving/evaluate/piece_show_stage.h"
+#include "carving/evaluate/wood_carve_evaluate_step.h"
 #include "carving/wood_carve_skin_customization.h"
 #include "core/profile/user_data.h"
 #include "engine/render/camera.h"
@@ -15,10 +18,7 @@ void WoodCarveLevelHandler::Initiate() {
               {stepCut, "stepCut"},
               {stepSpray, "stepSpray"},
               {stepEvaluate, "stepEvaluate"}});
-    if (stepEvaluate) {
-        stepEvaluate->OnNext = [this](int coins) { NextLevel(coins); };
-        ConnectCompletionScreen(*this, *stepEvaluate, "woodcarve");
-    }
+    if (stepEvaluate) stepEvaluate->ConnectCompletionScreen(*this);
     if (carveCamera)
         if (Camera* camera = Camera::main(world())) carveCamera->Apply(*camera);
     if (customization) customization->UpdateSkin();
@@ -28,10 +28,14 @@ void WoodCarveLevelHandler::Initiate() {
 void WoodCarveLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
     const std::string name = levelProperty ? levelProperty->name : "";
-    for (PlaceholderStep* step : {stepClean, stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
+    for (PlaceholderStep* step : {stepClean, stepSpray})
         if (step) step->SetLevelName(name);
     if (stepCut) stepCut->levelProperty = levelProperty;
-    if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
+    if (stepEvaluate) {
+        stepEvaluate->level = levelProperty;
+        stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
+        stepEvaluate->playerLevel = PlayerLevel();
+    }
     StartSteps();
     BeginFirstStep();
 }
@@ -62,10 +66,11 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         handler.stepCut = set.cutStep;
         handler.carveCamera = set.camera;
         handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
-        handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        for (PlaceholderStep* s :
-             {handler.stepClean, handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
-            handler.canvases.push_back(s->canvas);
+        handler.stepEvaluate = &world.CreateGameObject("stepEvaluate", root).AddComponent<WoodCarveEvaluateStep>();
+        BuildPieceShowStage(world, *handler.stepEvaluate, *set.cutStep->wood, set.cameraPivot);
+        // Straight down at the risen piece, as the laser's camera looks, so the backdrop hides the bench.
+        handler.stepEvaluate->cameraPitch = 90 - CarvingScene().cameraDownAngle;
+        for (PlaceholderStep* s : {handler.stepClean, handler.stepSpray}) handler.canvases.push_back(s->canvas);
         handler.canvases.push_back(set.cutCanvas);
 
         auto& skins = go.AddComponent<WoodCarveSkinCustomization>();

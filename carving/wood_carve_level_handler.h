@@ -12,8 +12,8 @@ namespace ws {
 
 class CarveCamera;
 class PlaceholderStep;
-class PlaceholderEvaluateStep;
 class WoodCarveCutStep;
+class WoodCarveEvaluateStep;
 class WoodCarveSkinCustomization;
 
 class WoodCarveLevelHandler : public LevelHandler {
@@ -23,7 +23,7 @@ public:
     PlaceholderStep* stepClean = nullptr;
     WoodCarveCutStep* stepCut = nullptr;
     PlaceholderStep* stepSpray = nullptr;
-    PlaceholderEvaluateStep* stepEvaluate = nullptr;
+    WoodCarveEvaluateStep* stepEvaluate = nullptr;
     WoodCarveSkinCustomization* customization = nullptr;
     // Hangs the game camera on the level's rig for the level.
     CarveCamera* carveCamera = nullptr;

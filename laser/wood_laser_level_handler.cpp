@@ -1,9 +1,11 @@
 #include "laser/wood_laser_level_handler.h"
 
+#include "carving/evaluate/piece_show_stage.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "laser/evaluate/wood_laser_evaluate_step.h"
 #include "laser/laser_camera.h"
 #include "laser/laser_controller.h"
 #include "laser/laser_set.h"
@@ -24,10 +26,7 @@ constexpr const char* kFallbackLaserId = "laser_0";
 
 void WoodLaserLevelHandler::Initiate() {
     SetSteps({{stepCut, "stepCut"}, {stepSpray, "stepSpray"}, {stepEvaluate, "stepEvaluate"}});
-    if (stepEvaluate) {
-        stepEvaluate->OnNext = [this](int coins) { NextLevel(coins); };
-        ConnectCompletionScreen(*this, *stepEvaluate, "woodlaser");
-    }
+    if (stepEvaluate) stepEvaluate->ConnectCompletionScreen(*this);
     if (stepCut) {
         Camera* camera = stepCut->gameCamera ? stepCut->gameCamera : Camera::main(world());
         stepCut->gameCamera = camera;
@@ -42,9 +41,12 @@ void WoodLaserLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
     const std::string name = levelProperty ? levelProperty->name : "";
     if (stepCut) stepCut->levelProperty = levelProperty;
-    for (PlaceholderStep* step : {stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
-        if (step) step->SetLevelName(name);
-    if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
+    if (stepSpray) stepSpray->SetLevelName(name);
+    if (stepEvaluate) {
+        stepEvaluate->level = levelProperty;
+        stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
+        stepEvaluate->playerLevel = PlayerLevel();
+    }
     StartSteps();
     BeginFirstStep();
 }
@@ -96,9 +98,9 @@ Template MakeWoodLaserLevelHandlerTemplate() {
         handler.customization = &skins;
 
         handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
-        handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        for (PlaceholderStep* s : {handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
-            handler.canvases.push_back(s->canvas);
+        handler.stepEvaluate = &world.CreateGameObject("stepEvaluate", root).AddComponent<WoodLaserEvaluateStep>();
+        BuildPieceShowStage(world, *handler.stepEvaluate, *set.board, set.cameraPivot);
+        handler.canvases.push_back(handler.stepSpray->canvas);
         return go;
     };
 }

@@ -11,8 +11,8 @@ namespace ws {
 
 class LaserCamera;
 class PlaceholderStep;
-class PlaceholderEvaluateStep;
 class WoodLaserCutStep;
+class WoodLaserEvaluateStep;
 class WoodLaserSkinCustomization;
 
 class WoodLaserLevelHandler : public LevelHandler {
@@ -21,7 +21,7 @@ public:
     std::shared_ptr<const LevelProperty> levelProperty;
     WoodLaserCutStep* stepCut = nullptr;
     PlaceholderStep* stepSpray = nullptr;
-    PlaceholderEvaluateStep* stepEvaluate = nullptr;
+    WoodLaserEvaluateStep* stepEvaluate = nullptr;
     WoodLaserSkinCustomization* customization = nullptr;
     LaserCamera* laserCamera = nullptr;
 

@@ -20,6 +20,7 @@ struct CompletionRequest {
     std::function<void()> KeepProduct;  // optional: stores the finished piece
     bool productKept = true;            // Open's two flags
     bool claimX3 = false;
+    std::string note;                   // one line under the buttons (where a drawing went); may be empty
 };
 
 }  // namespace ws

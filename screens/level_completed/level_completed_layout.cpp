@@ -210,6 +210,8 @@ void BuildButtons(World& world, Transform* root, LevelCompletedUIView& view) {
     view.textGoNext =
         &AddText(world, &goNext.transform(), "Text Go Next", Vector2(0), Vector2(560, 90), 52, Colors::White);
     view.textGoNext->text = "TAP TO CONTINUE";
+    view.textNote = &AddText(world, root, "Text Note", Vector2(0, -850), Vector2(980, 56), 34, Colors::White);
+    view.textNote->gameObject().SetActive(false);
 }
 
 void BuildCoinFlight(World& world, Transform* root, LevelCompletedUIView& view) {

@@ -98,6 +98,10 @@ void LevelCompletedUIView::Show(const CompletionRequest& request) {
     accuracyThresholds_3 = request.accuracyThresholds_3;
     glowStarWorldPosition = request.glowStarWorldPosition;
     KeepProduct = request.KeepProduct;
+    if (textNote) {
+        textNote->text = request.note;
+        textNote->gameObject().SetActive(!request.note.empty());
+    }
     Open(request.productKept, request.claimX3);
 }
 

@@ -55,6 +55,7 @@ public:
     RectTransform* buttonKeep = nullptr;
     RewardMulBar* rewardMulBar = nullptr;
     Text* textGoNext = nullptr;  // inside a parent of its own, shown and hidden as one
+    Text* textNote = nullptr;    // the request's note, hidden when it has none
     Transform* sourceCoinTransform = nullptr;
     CollectParticles* collectParticleCoin = nullptr;
     // Kept for a reward button that pulses; this screen doesn't.

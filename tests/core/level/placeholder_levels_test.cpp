@@ -1,6 +1,6 @@
 // The stand-in levels of the board modes and of wood painting played to the end the way a player
-// would: tapping DONE on every step and NEXT on the result, with the handler wired as the game flow
-// wires it.
+// would: tapping DONE on every step and NEXT on the result (the board modes' completion screen
+// leaves through the handler's NextLevel), with the handler wired as the game flow wires it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "carving/cut/wood_carve_cut_step.h"
+#include "carving/evaluate/wood_carve_evaluate_step.h"
 #include "carving/wood_carve_level_handler.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "laser/evaluate/wood_laser_evaluate_step.h"
 #include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_level_handler.h"
 #include "painting/wood_paint_level_handler.h"
@@ -133,7 +135,7 @@ TEST_F(PlaceholderLevelsTest, CarvingAndLaserJudgeWhenTheEvaluationBegins) {
         auto* carve = go.GetComponent<WoodCarveLevelHandler>();
         auto* laser = go.GetComponent<WoodLaserLevelHandler>();
         ASSERT_TRUE(carve || laser);
-        PlaceholderEvaluateStep* evaluate = nullptr;
+        PieceShowStep* evaluate = nullptr;
         if (carve) {
             Wire(*carve, [&] {
                 carve->levelProperty = level;
@@ -152,26 +154,11 @@ TEST_F(PlaceholderLevelsTest, CarvingAndLaserJudgeWhenTheEvaluationBegins) {
         EXPECT_FLOAT_EQ(evaluate->rewardMultiplier, 3.0f);
         Frame();
         PlayToTheEnd();
+        // What the completion screen's continue does.
+        (carve ? static_cast<LevelHandler*>(carve) : laser)->NextLevel(0);
         EXPECT_EQ(journal, c.expected);
         EXPECT_EQ(world.Find(c.name), nullptr);
     }
-}
-
-TEST_F(PlaceholderLevelsTest, TheResultShowsTheAccuracyAndTheRewardFromMaxReward) {
-    auto& h = *world.Instantiate(MakeWoodCarveLevelHandlerTemplate()).GetComponent<WoodCarveLevelHandler>();
-    auto level = std::make_shared<LevelProperty>();
-    Wire(h, [&] {
-        h.levelProperty = level;
-        h.maxReward = 300;
-    });
-    h.stepEvaluate->accuracy = 87.4f;
-    FinishCarveCut(h);
-    Frame();
-    TapVisibleButton();
-    Frame();
-    ASSERT_TRUE(h.stepEvaluate->isShowing());
-    EXPECT_EQ(h.stepEvaluate->textAccuracy->text, "ACCURACY 87%");
-    EXPECT_EQ(h.stepEvaluate->textReward->text, "+262 COINS");
 }
 
 // The game flow never starts a mode whose levels didn't load, so a level without its data is a
@@ -181,7 +168,8 @@ TEST_F(PlaceholderLevelsTest, ALevelStartedWithoutItsDataIsAWiringFault) {
     EXPECT_DEBUG_DEATH(Wire(h, [&] { h.maxReward = 300; }), "starts without its levelProperty");
 #ifdef NDEBUG
     FinishLaserCut(h);
-    EXPECT_EQ(PlayToTheEnd(), (std::vector<std::string>{"DONE", "NEXT"}));
+    EXPECT_EQ(PlayToTheEnd(), (std::vector<std::string>{"DONE"}));
+    h.NextLevel(0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
 #endif
 }
@@ -193,12 +181,10 @@ TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
         h.levelProperty = level;
         h.maxReward = 300;
     });
-    h.stepEvaluate->OnNext = [&h](int coins) {
-        h.NextLevel(coins);
-        h.NextLevel(coins);  // a repeated callback in the same frame
-    };
     FinishLaserCut(h);
     PlayToTheEnd();
+    h.NextLevel(0);
+    h.NextLevel(0);  // a repeated callback in the same frame
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
 }
 
