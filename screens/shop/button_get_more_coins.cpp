@@ -51,6 +51,9 @@ void ButtonGetMoreCoins::PlayReward(int before) {
     canClick = false;
     if (CashInfoView* counter = Counter()) counter->ShowCoins(before);
     StartSequence(*this, [](ButtonGetMoreCoins& self, int before) -> Sequence {
+        // The reward is reported while the ad is still up: the coins fly once the player sees them.
+        AdsManager& ads = AdsManager::Instance(self.world());
+        co_await WaitUntil([&ads] { return !ads.rewarded.showing; });
         if (CollectParticles* coins = self.collectParticleCoin) {
             if (self.sourceCoinTransform) coins->transform().SetPosition(self.sourceCoinTransform->position());
             Transform* target = self.targetCoinTransform;
