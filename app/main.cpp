@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     scene.coins = o.coins;
     scene.autoplayMode = o.autoplay;
     scene.autoplayLevels = o.levels;
+    scene.autoplayShop = o.shop;
     scene.report = &app.stats().extra;
     scene.quit = [&app] { app.Quit(); };
     scene.stepShots = o.stepShots;

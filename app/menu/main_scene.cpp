@@ -301,6 +301,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
         auto& bot = world.CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
         bot.mode = options.autoplayMode;
         bot.levels = options.autoplayLevels;
+        bot.shop = options.autoplayShop;
         bot.gameFlow = &flow;
         bot.report = options.report;
         bot.quit = options.quit;
