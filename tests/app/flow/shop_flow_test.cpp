@@ -22,10 +22,15 @@ namespace {
 
 struct ShopFlowTest : ScreenFixture {
     GameFlow* flow = nullptr;
+    nlohmann::json report = nlohmann::json::object();
 
-    void OpenMenu() {
+    void OpenMenu(const std::string& autoplay = "", const std::string& shop = "") {
         MainSceneOptions options;
         options.assetsDir = WOODSHOP_ASSETS_DIR;
+        options.autoplayMode = autoplay;
+        options.autoplayShop = shop;
+        options.report = &report;
+        options.quit = [] {};
         world.RegisterScene(kMainScene, [options](World& w) { BuildMainScene(w, options); });
         world.LoadScene(kMainScene);
         Frame();
@@ -109,6 +114,45 @@ TEST_F(ShopFlowTest, ALogChosenOnTheLatheGoesOnTheRunningLevel) {
     RunFor(0.3);
     EXPECT_EQ(profile().currentLogId, "log_oak");
     EXPECT_EQ(wood->skinName, "oak") << "the log being turned is the chosen wood";
+}
+
+// The bot buys through the shop's own buttons: the cheapest way in is the first locked skin the
+// coins cover, in catalogue order (walnut at 500 of the logs, a board at 400), and the shop is closed
+// again before the level.
+TEST_F(ShopFlowTest, TheBotBuysTheFirstLockedSkinTheCoinsCover) {
+    struct Case {
+        const char* kind;
+        int coins;
+        const char* bought;  // empty: nothing it can afford
+        std::string UserData::*current;
+    };
+    const Case cases[] = {
+        {"log", 900, "log_walnut", &UserData::currentLogId},
+        {"board", 450, "wood_board_1", &UserData::currentWoodBoardId},
+        {"log", 100, "", &UserData::currentLogId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.coins));
+        prefs->DeleteAll();
+        UserData::Unload();
+        UserData::Load(false);
+        profile().OverrideMoney(c.coins);
+        report = nlohmann::json::object();
+        const std::string before = profile().*c.current;
+        OpenMenu("woodturning", c.kind);
+        for (int i = 0; i < 3000 && !report.contains("shop"); ++i) Frame();
+        ASSERT_TRUE(report.contains("shop"));
+        if (*c.bought) {
+            EXPECT_EQ(report["shop"]["bought"], c.bought);
+            EXPECT_EQ(profile().*c.current, c.bought);
+            EXPECT_LT(profile().money(), c.coins);
+        } else {
+            EXPECT_TRUE(report["shop"].contains("stopped"));
+            EXPECT_EQ(profile().*c.current, before);
+            EXPECT_EQ(profile().money(), c.coins);
+        }
+        EXPECT_FALSE(flow->shopPopup->IsShowing());
+    }
 }
 
 }  // namespace
