@@ -25,7 +25,11 @@ void AutoplayBot::Awake() {
         GiveUp("unknown mode '" + mode + "'");
         return;
     }
-    if (!shop.empty()) shop_ = std::make_unique<ShopDriver>(shop, *gameFlow);
+    if (!shop.empty()) {
+        shop_ = std::make_unique<ShopDriver>(shop, *gameFlow);
+        if (screenshot && !stepShots.empty())
+            shop_->photograph = [this](const std::string& name) { screenshot(stepShots + "/0_" + name + ".png"); };
+    }
     gameFlow->onLevelStarted = [this](LevelHandler& handler) { OnLevelStarted(handler); };
     gameFlow->onLevelCleared = [this] { OnLevelCleared(); };
     Log::Info("Autoplay: " + std::to_string(levels) + " " + mode + " level(s)");

@@ -53,6 +53,7 @@ bool ShopDriver::Step(UITapper& tapper) {
                 phase_ = Phase::Buy;
             return true;
         case Phase::Buy: {
+            if (photograph) photograph("shop_" + kind_);
             const SkinCustomizeUIView* view = popup->skinViews[static_cast<int>(rules_->kind)];
             for (const ButtonUnlockBase* b : view->buttons) {
                 const ItemData* item = b ? b->itemData : nullptr;
@@ -74,6 +75,7 @@ bool ShopDriver::Step(UITapper& tapper) {
             if (profile->*rules_->currentId == tapped_) {
                 bought_ = tapped_;
                 Log::Info("Autoplay bought the " + kind_ + " skin '" + bought_ + "'");
+                if (photograph) photograph("shop_" + kind_ + "_bought");
                 phase_ = Phase::Close;
             } else {
                 Stop("the tap on '" + tapped_ + "' bought nothing");

@@ -3,6 +3,7 @@
 // picks the tab of its skin kind, taps the first locked skin of that kind whose price the coins
 // cover and closes the shop again, all through real taps. It reports what it bought, or why it
 // bought nothing (the run goes on either way).
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,10 @@ public:
 
     // `kind` is "log", "table", "board" or "laser".
     ShopDriver(std::string kind, GameFlow& flow);
+
+    // Called with "shop_log" as the tab is open, and "shop_log_bought" after the purchase, for a
+    // picture of each; may be empty.
+    std::function<void(const std::string& name)> photograph;
 
     // One turn at the menu: true when it tapped or waits for the shop; false once it is done.
     bool Step(UITapper& tapper);

@@ -28,21 +28,41 @@ namespace {
 constexpr int kColumns = 4;
 constexpr float kCell = 225;    // between button centres
 constexpr float kButton = 200;  // a skin's button
-const Vector2 kPanelSize(1000, 1480);
-constexpr float kTabsY = 500;
-constexpr float kGridTop = 420;  // the first row's top edge
-constexpr float kBottomY = -620;
+const Vector2 kPanelSize(1000, 1300);
+constexpr float kTabsY = 410;
+constexpr float kGridTop = 330;  // the first row's top edge
+constexpr float kBottomY = -530;
 
 const char* const kTabNames[] = {"LOGS", "TABLES", "BOARDS", "LASERS"};
 
-std::shared_ptr<Sprite> IconOf(const GeneratedTexture& icon) {
-    auto texture = icon.Get();
-    return texture ? Sprite::FromTexture(texture, 100) : nullptr;
+// An item's icon, drawn the first time it comes on screen: the menu's first frame makes none of
+// the shop's pictures.
+class LazyIcon : public Component {
+public:
+    UIImage* image = nullptr;
+    const GeneratedTexture* icon = nullptr;
+
+protected:
+    void OnEnable() override {
+        if (!image || image->sprite || !icon) return;
+        if (auto texture = icon->Get()) image->sprite = Sprite::FromTexture(texture, 100);
+    }
+};
+
+UIImage& MakeIcon(World& world, Transform* parent, Vector2 center, Vector2 size, const GeneratedTexture* icon) {
+    RectTransform& rect = UIKit::MakeRect(world, parent, "Icon", center, size);
+    auto& image = rect.gameObject().AddComponent<UIImage>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    auto& lazy = rect.gameObject().AddComponent<LazyIcon>();
+    lazy.image = &image;
+    lazy.icon = icon;
+    return image;
 }
 
 // One skin's button at grid cell `index`: its icon, the lock veil, and the look of its kind.
 template <class ButtonType>
-ButtonType& AddSkinButton(World& world, Transform* grid, const ItemData& item, std::shared_ptr<Sprite> icon,
+ButtonType& AddSkinButton(World& world, Transform* grid, const ItemData& item, const GeneratedTexture& icon,
                           int index, RectTransform* frame, bool tableLook) {
     const int column = index % kColumns, row = index / kColumns;
     const Vector2 at(-kCell * (kColumns - 1) / 2 + kCell * column, kGridTop - kCell * (row + 0.5f));
@@ -56,11 +76,7 @@ ButtonType& AddSkinButton(World& world, Transform* grid, const ItemData& item, s
     b.button = &tap;
     b.itemData = &item;
 
-    RectTransform& picture = UIKit::MakeRect(world, &tap.transform(), "Icon", Vector2(0, 8), Vector2(kButton - 36));
-    auto& image = picture.gameObject().AddComponent<UIImage>();
-    image.sprite = std::move(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    MakeIcon(world, &tap.transform(), Vector2(0, 8), Vector2(kButton - 36), &icon);
 
     UIImage& veil = UIKit::MakePanel(world, &tap.transform(), "Lock", Vector2(0), Vector2(kButton), Color(0.2f, 0.12f, 0.06f, 0.45f));
     veil.raycastTarget = false;
@@ -96,14 +112,14 @@ View& MakeSkinTab(World& world, Transform* panel, const std::string& name, const
     view.tagUnlockSpawner = tags;
     int index = 0;
     for (const auto& item : items)
-        view.buttons.push_back(&AddSkinButton<ButtonType>(world, &tab.transform(), *item, IconOf(icon(*item)), index++,
+        view.buttons.push_back(&AddSkinButton<ButtonType>(world, &tab.transform(), *item, icon(*item), index++,
                                                           view.selectRectTransform, tableLook));
     tab.gameObject().SetActive(false);
     return view;
 }
 
 // A tab button: its first child is the icon, then the name under it.
-UIImage& MakeTabButton(World& world, Transform* panel, int index, std::shared_ptr<Sprite> icon, ShopPopup& shop) {
+UIImage& MakeTabButton(World& world, Transform* panel, int index, const GeneratedTexture* icon, ShopPopup& shop) {
     const float width = 228;
     const Vector2 at(-(width + 12) * 1.5f + (width + 12) * index, kTabsY);
     RectTransform& rect = UIKit::MakeRect(world, panel, "Button Tab " + std::to_string(index), at, Vector2(width, 150));
@@ -111,11 +127,7 @@ UIImage& MakeTabButton(World& world, Transform* panel, int index, std::shared_pt
     face.sprite = world.Get<UIKitSprites>().buttonFace();
     face.type = ImageType::Sliced;
     face.sliceBorder = Vector4(UIKitSprites::kCorner);
-    RectTransform& pic = UIKit::MakeRect(world, &rect.transform(), "Icon", Vector2(0, 18), Vector2(86));
-    auto& image = pic.gameObject().AddComponent<UIImage>();
-    image.sprite = std::move(icon);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
+    MakeIcon(world, &rect.transform(), Vector2(0, 18), Vector2(86), icon);
     RectTransform& words = UIKit::MakeRect(world, &rect.transform(), "Name", Vector2(0, -48), Vector2(width - 20, 44));
     Text& label = UIKit::MakeLabel(world, &words.transform(), kTabNames[index], 34, Palette::ink);
     (void)label;
@@ -129,8 +141,8 @@ UIImage& MakeTabButton(World& world, Transform* panel, int index, std::shared_pt
 }
 
 template <class List, class Icon>
-std::shared_ptr<Sprite> FirstIcon(const List& items, Icon icon) {
-    return items.empty() ? nullptr : IconOf(icon(*items.front()));
+const GeneratedTexture* FirstIcon(const List& items, Icon icon) {
+    return items.empty() ? nullptr : &icon(*items.front());
 }
 
 }  // namespace
@@ -160,7 +172,7 @@ ShopPopup& MakeShopPopup(World& world, Transform* parent, const ItemDataCollecti
                                                                   catalogue.itemDataLasers, iconSprite, false),
     };
     for (SkinCustomizeUIView* view : shop.skinViews) shop.views.push_back(&view->gameObject());
-    const std::shared_ptr<Sprite> tabIcons[] = {
+    const GeneratedTexture* tabIcons[] = {
         FirstIcon(catalogue.itemDataLogs, logIcon), FirstIcon(catalogue.itemDataTables, iconSprite),
         FirstIcon(catalogue.itemDataWoodBoards, iconSprite), FirstIcon(catalogue.itemDataLasers, iconSprite)};
     for (int i = 0; i < 4; ++i) shop.buttonImages.push_back(&MakeTabButton(world, panel, i, tabIcons[i], shop));
