@@ -30,6 +30,8 @@ constexpr float kCell = 225;    // between button centres
 constexpr float kButton = 200;  // a skin's button
 const Vector2 kPanelSize(1000, 1300);
 constexpr float kTabsY = 410;
+constexpr float kTabWidth = 228;
+constexpr float kTabGap = 12;
 constexpr float kGridTop = 330;  // the first row's top edge
 constexpr float kBottomY = -530;
 
@@ -120,8 +122,8 @@ View& MakeSkinTab(World& world, Transform* panel, const std::string& name, const
 
 // A tab button: its first child is the icon, then the name under it.
 UIImage& MakeTabButton(World& world, Transform* panel, int index, const GeneratedTexture* icon, ShopPopup& shop) {
-    const float width = 228;
-    const Vector2 at(-(width + 12) * 1.5f + (width + 12) * index, kTabsY);
+    const float width = kTabWidth;
+    const Vector2 at(-(width + kTabGap) * 1.5f + (width + kTabGap) * index, kTabsY);
     RectTransform& rect = UIKit::MakeRect(world, panel, "Button Tab " + std::to_string(index), at, Vector2(width, 150));
     auto& face = rect.gameObject().AddComponent<UIImage>();
     face.sprite = world.Get<UIKitSprites>().buttonFace();
@@ -176,6 +178,7 @@ ShopPopup& MakeShopPopup(World& world, Transform* parent, const ItemDataCollecti
         FirstIcon(catalogue.itemDataLogs, logIcon), FirstIcon(catalogue.itemDataTables, iconSprite),
         FirstIcon(catalogue.itemDataWoodBoards, iconSprite), FirstIcon(catalogue.itemDataLasers, iconSprite)};
     for (int i = 0; i < 4; ++i) shop.buttonImages.push_back(&MakeTabButton(world, panel, i, tabIcons[i], shop));
+    shop.tabSpacing = kTabWidth + kTabGap;
     shop.SetTabIndicesEnabled({0, 1, 2, 3});
 
     MakeButtonGetMoreCoins(world, panel, "Button Get More Coins", Vector2(150, kBottomY), Vector2(560, 150), 300);

@@ -10,6 +10,7 @@
 #include "engine/sequence/sequence_runner.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_tweens.h"
 #include "screens/shop/skin_customize_ui_view.h"
@@ -40,6 +41,12 @@ void ShopPopup::SetTabIndicesEnabled(const std::vector<int>& tabIndices) {
         }
         buttonImages[i]->gameObject().SetActive(true);
         availableTabIndices.push_back(i);
+    }
+    if (tabSpacing <= 0) return;
+    const float middle = (static_cast<float>(availableTabIndices.size()) - 1) / 2;
+    for (size_t k = 0; k < availableTabIndices.size(); ++k) {
+        RectTransform& rect = RectTransform::Of(buttonImages[availableTabIndices[k]]->gameObject());
+        rect.anchoredPosition.x = (static_cast<float>(k) - middle) * tabSpacing;
     }
 }
 

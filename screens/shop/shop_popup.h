@@ -34,10 +34,13 @@ public:
     bool showInterAdsOnCloseShop = false;
     int selectedIndex = -1;
     std::vector<int> availableTabIndices;
+    // Reference units between the shown tab buttons' centres, which stand centred in a row; 0
+    // leaves them where they are.
+    float tabSpacing = 0;
     // The skin views under the tabs, refreshed at every open.
     std::vector<SkinCustomizeUIView*> skinViews;
 
-    // Shows only the listed tab buttons; Show(i) picks from them in this order.
+    // Shows only the listed tab buttons, in a row in this order; Show(i) picks from them in it.
     void SetTabIndicesEnabled(const std::vector<int>& tabIndices);
     // Shows tab panel `index` and colours the tab buttons. False (nothing changes) for a tab that
     // doesn't exist.

@@ -1,5 +1,7 @@
 #include "screens/shop/special_offer_popup.h"
 
+#include <string>
+
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -24,7 +26,7 @@ void SpecialOfferPopup::Hide() {
 SpecialOfferPopup& MakeSpecialOfferPopup(World& world, Transform* parent, int sortingOrder) {
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
-            const Vector2 size(860, 1000);
+            const Vector2 size(1000, 1000);
             PopupFrame frame = MakePopupFrame(w, p, "Special Offer Popup", sortingOrder, size, "SPECIAL OFFER");
             GameObject& root = frame.canvas->gameObject();
             auto& view = root.AddComponent<SpecialOfferPopup>();
@@ -43,7 +45,8 @@ SpecialOfferPopup& MakeSpecialOfferPopup(World& world, Transform* parent, int so
                 image.raycastTarget = false;
             }
             RectTransform& words = UIKit::MakeRect(w, panel, "Text Offer", Vector2(0, -170), Vector2(740, 110));
-            UIKit::MakeLabel(w, &words.transform(), "A CHEST OF COINS FOR ONE VIDEO", 52, Palette::ink);
+            UIKit::MakeLabel(w, &words.transform(), std::to_string(SpecialOfferPopup::kCoins) + " COINS FOR ONE VIDEO",
+                             52, Palette::ink);
             view.buttonGetMoreCoins = &MakeButtonGetMoreCoins(w, panel, "Button Special Offer Coins",
                                                               Vector2(0, -340), Vector2(560, 160),
                                                               SpecialOfferPopup::kCoins);

@@ -24,6 +24,7 @@ public:
     void Hide() override;
 };
 
-SpecialOfferPopup& MakeSpecialOfferPopup(World& world, Transform* parent, int sortingOrder = 45);
+// Over the shop and under the coin counter, which its coins fly to.
+SpecialOfferPopup& MakeSpecialOfferPopup(World& world, Transform* parent, int sortingOrder = 16);
 
 }  // namespace ws

@@ -209,6 +209,9 @@ TEST_F(ShopTest, ShowOpensOnlyTabsThatAreShown) {
 
     ASSERT_TRUE(shop->Show(1));
     RunFor(0.5);
+    EXPECT_FLOAT_EQ(RectTransform::Of(shop->buttonImages[2]->gameObject()).anchoredPosition.x,
+                    -RectTransform::Of(shop->buttonImages[3]->gameObject()).anchoredPosition.x)
+        << "the two tabs stand centred";
     EXPECT_EQ(shop->selectedIndex, 3);
     EXPECT_TRUE(shop->views[3]->activeSelf());
     EXPECT_FALSE(shop->views[2]->activeSelf());
