@@ -111,8 +111,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
            "--scene", o.demo,
            "Start a scene by name instead of the main menu (painting, woodturning_creative, or a demo)")
         ->excludes(demoOpt);
-    cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
-        ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
+    auto* autoplayOpt =
+        cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
+            ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
+    cli.add_option("--shop", o.shop,
+                   "With --autoplay: first buy the first locked skin of this kind the coins cover")
+        ->check(CLI::IsMember({"log", "table", "board", "laser"}))
+        ->needs(autoplayOpt);
     cli.add_option("--step-shots", o.stepShots,
                    "With --autoplay: write DIR/LEVEL_STEP.png as each step is finished");
     cli.add_option("--levels", o.levels, "How many levels --autoplay plays (default 1)")

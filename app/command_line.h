@@ -16,6 +16,7 @@ struct GameOptions {
     std::string demo;                       // a demo scene to start in instead of the game
     std::string autoplay;                   // woodturning, carving or laser: play levels as a player would
     int levels = 1;                         // how many levels autoplay plays
+    std::string shop;                       // autoplay: a skin kind to buy in the shop first
     std::string stepShots;                  // autoplay: a folder for a screenshot as each step ends
     std::optional<int> coins;               // sets the profile's coins after load
     std::string now;                        // YYYY-MM-DDTHH:MM:SS: the local wall clock the game reads

@@ -111,6 +111,7 @@ int Start(GameRun& run, int argc, char** argv) {
     scene.coins = o.coins;
     scene.autoplayMode = o.autoplay;
     scene.autoplayLevels = o.levels;
+    scene.autoplayShop = o.shop;
     scene.report = &app.stats().extra;
     // The scene lives on after Start returns: it holds the run's app itself, not this reference.
     App* const running = run.app.get();

@@ -25,6 +25,11 @@ void AutoplayBot::Awake() {
         GiveUp("unknown mode '" + mode + "'");
         return;
     }
+    if (!shop.empty()) {
+        shop_ = std::make_unique<ShopDriver>(shop, *gameFlow);
+        if (screenshot && !stepShots.empty())
+            shop_->photograph = [this](const std::string& name) { screenshot(stepShots + "/0_" + name + ".png"); };
+    }
     gameFlow->onLevelStarted = [this](LevelHandler& handler) { OnLevelStarted(handler); };
     gameFlow->onLevelCleared = [this] { OnLevelCleared(); };
     Log::Info("Autoplay: " + std::to_string(levels) + " " + mode + " level(s)");
@@ -65,6 +70,11 @@ bool AutoplayBot::TapFirst(const std::vector<std::string>& names) {
 void AutoplayBot::AtMenu() {
     if (gameFlow->levelInProgress()) return;  // the fade runs; the level starts in a moment
     if (gameFlow->loadingView && gameFlow->loadingView->IsShowing()) return;
+    if (shop_ && !shop_->done()) {
+        if (shop_->Step(*tapper_)) wait_ = kSettleFrames;
+        if (shop_->done() && report) (*report)["shop"] = shop_->Report();
+        return;
+    }
     const UserData& profile = *UserData::current;
     const bool locked = mode_->unlocked && !(profile.*mode_->unlocked);
     if (mode_->unlock == ModeUnlock::DayOfPlay && locked)
@@ -104,6 +114,7 @@ void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
     inLevel_ = true;
     menuTaps_ = 0;
     steps_.clear();
+    skins_ = ShopDriver::Skins(*UserData::current);
     driver_ = mode_->autoplayDriver ? mode_->autoplayDriver() : nullptr;
     if (driver_) driver_->OnLevelStarted(handler);
     auto flowsOwn = handler.OnStepEndAction;
@@ -130,7 +141,7 @@ void AutoplayBot::OnLevelCleared() {
     inLevel_ = false;
     ++played_;
     if (report) {
-        nlohmann::json entry = {{"mode", mode}, {"steps", steps_}};
+        nlohmann::json entry = {{"mode", mode}, {"steps", steps_}, {"skins", skins_}};
         if (driver_) driver_->Report(entry);
         // What the completion screen showed and paid.
         if (const LevelCompletedUIView* view = gameFlow->levelCompletedUIView) {

@@ -5,7 +5,8 @@
 //   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"],
 //               "accuracy": 100, "reward": 300}, ...], "coins": {"start": 500, "end": 800}
 // (the accuracy and reward the completion screen showed and paid; the profile's coins before the
-// first level and after the last).
+// first level and after the last). Each level also says the "skins" it was played with; with a
+// `shop` kind the bot first buys a skin of that kind ("shop": {"kind", "bought"}, see shop_driver.h).
 // On the lathe it turns the log towards the target with the chisel and parts off both ends, then
 // sands, sprays, patterns and decorates the piece before each DONE, and the entry names the target
 // ("target": the pattern's id), how far the cut ended from it ("cutGap": {"mean", "max"}, the
@@ -23,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/autoplay_driver.h"
+#include "app/autoplay/shop_driver.h"
 #include "app/autoplay/ui_tapper.h"
 #include "engine/component.h"
 
@@ -42,6 +44,8 @@ public:
 
     std::string mode;  // woodturning, carving or laser
     int levels = 1;
+    // A skin kind ("log", "table", "board", "laser") to buy in the shop before the first level.
+    std::string shop;
     GameFlow* gameFlow = nullptr;
     // Where the results go (the run's stats report), and how to end the run.
     nlohmann::json* report = nullptr;
@@ -70,6 +74,8 @@ private:
     std::unique_ptr<UITapper> ownTapper_;
     const GameMode* mode_ = nullptr;
     std::unique_ptr<AutoplayDriver> driver_;  // the level's, from the mode's record
+    std::unique_ptr<ShopDriver> shop_;
+    nlohmann::json skins_;  // what the level is played with
     std::vector<std::string> steps_;
     std::string photographed_;  // the step whose picture is taken
     std::optional<int> coinsAtStart_;

@@ -30,6 +30,7 @@
 #include "screens/loading_view.h"
 #include "screens/rate_popup.h"
 #include "screens/setting_view.h"
+#include "screens/shop/shop_popup.h"
 #include "screens/transition_image.h"
 #include "screens/ui_kit.h"
 #include "screens/woodturning_offer_view.h"
@@ -143,6 +144,7 @@ void GameFlow::Awake() {
     ads.OnRewardedAdsNotReadyCauseNoInternet.Add([] { Notifications::ShowNoti("CHECK YOUR INTERNET"); });
 
     LoadWoodturningOffers();
+    if (shopPopup) shopPopup->SetTabIndicesEnabled(kMenuShopTabs);
 }
 
 void GameFlow::CheckModeData() {
@@ -392,6 +394,9 @@ void GameFlow::StartLevel(GameMode& mode, const LevelChoice& choice) {
     handler->OnStepEndAction = [this](LevelHandler& h, StepBase& s) { OnStepEnd(h, s); };
     OnLevelStart(*handler);
     AnalyticsManager::Instance(world()).LogEventLevel(mode.analyticsName, level, true);
+    // The shop's choices reach this level only while it is the live one.
+    if (shopPopup && mode.updateSkin)
+        shopPopup->SetLevelSkins([handler, &mode](SkinKind kind) { mode.updateSkin(*handler, kind); });
     if (onLevelStarted) onLevelStarted(*handler);
 }
 
@@ -405,6 +410,8 @@ void GameFlow::ClearLevel(GameMode& mode) {
     }
     levelHandler = nullptr;
     liveMode = nullptr;
+    // The shop must not reach into a level that is gone.
+    if (shopPopup) shopPopup->SetLevelSkins({});
     if (mode.playsOffers) UpdateWoodturningOffers();
     UserData::Save();  // a cleared level survives a killed process
     if (onLevelCleared) onLevelCleared();
@@ -417,8 +424,8 @@ void GameFlow::OnLevelStart(LevelHandler&) {
     SetShown(buttonCollection, false);
     SetShown(mainMenuObject, false);
     SetShown(mainMenuUIObject, false);
-    // The shop's tabs per mode join with the shop; some modes hide the shop button.
     if (liveMode && !liveMode->showsShop) SetShown(buttonShop, false);
+    if (shopPopup && liveMode && liveMode->showsShop) shopPopup->SetTabIndicesEnabled(liveMode->shopTabs);
 }
 
 void GameFlow::OnEvaluate(LevelHandler&) {
@@ -434,6 +441,7 @@ void GameFlow::OnLevelEnd(LevelHandler&) {
     SetShown(buttonShop, true);
     SetShown(buttonSettings, true);
     SetShown(buttonVibration, true);
+    if (shopPopup) shopPopup->SetTabIndicesEnabled(kMenuShopTabs);
     RefreshCash();
     RefreshModeButtons();
     if (showRateLevels.empty())

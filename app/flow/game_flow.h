@@ -35,6 +35,7 @@ class MasterAudio;
 class Random;
 class RatePopup;
 class SettingView;
+class ShopPopup;
 class StepBase;
 class TransitionImage;
 class WoodturningOfferView;
@@ -58,6 +59,7 @@ public:
     ButtonVibration* buttonVibration = nullptr;
     Button* buttonSettings = nullptr;
     Button* buttonShop = nullptr;
+    ShopPopup* shopPopup = nullptr;
     Button* buttonCollection = nullptr;
     // The one completion screen, handed to every level's handler.
     LevelCompletedUIView* levelCompletedUIView = nullptr;
@@ -82,6 +84,8 @@ public:
     int levelReward = 0;
     bool autoShowDailyBonus = true;
     std::vector<int> showRateLevels;
+    // The shop's tabs in the main menu.
+    static inline const std::vector<int> kMenuShopTabs{0, 1, 2, 3};
 
     // Raised after a level's handler has started and after it is gone; the autoplay bot and tests
     // follow the game through these.

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/level/level_collection.h"
 #include "core/level/pattern_collection.h"
 #include "engine/world.h"
+#include "screens/shop/skin_kind.h"
 
 namespace ws {
 
@@ -55,6 +57,9 @@ struct GameMode {
     const char* startPlacement = nullptr;
     bool startWithBanner = true;
     bool showsShop = true;  // the shop button stays during the mode's levels
+    std::vector<int> shopTabs;  // the shop's tabs during the mode's levels
+    // Puts the profile's current skin of a kind on the mode's running level.
+    std::function<void(LevelHandler&, SkinKind)> updateSkin;
 
     // The menu's button for the mode (its card, or the big start button), wired by the scene.
     ButtonSelectMode* card = nullptr;

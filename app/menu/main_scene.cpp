@@ -44,6 +44,7 @@
 #include "screens/notification_view.h"
 #include "screens/rate_popup.h"
 #include "screens/setting_view.h"
+#include "screens/shop/shop_popup.h"
 #include "screens/transition_image.h"
 #include "screens/ui_kit.h"
 #include "screens/woodturning_offer_view.h"
@@ -277,6 +278,17 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
                                                  v.cornerButtonSize, Palette::wood, "\u25A6", 72);
     collectionButton.onClick.Add([&collection] { collection.Show(); });
     flow.buttonCollection = &collectionButton;
+
+    // --- the shop: from the top row, in the menu and on the lathe and laser levels
+    ShopPopup& shop = MakeShopPopup(world, nullptr, *catalogue);
+    Button& shopButton = UIKit::MakeButton(world, hudRow, "Button Shop", v.shopButton, v.cornerButtonSize,
+                                           Palette::orange, "SHOP", 40);
+    UIKit::GuardAgainstDoubleTaps(shopButton);
+    shopButton.onClick.Add([&shop] {
+        if (!shop.IsShowing()) shop.Show();
+    });
+    flow.buttonShop = &shopButton;
+    flow.shopPopup = &shop;
     laser.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodLaser(); });
     carve.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodCarve(); });
 
@@ -289,6 +301,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
         auto& bot = world.CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
         bot.mode = options.autoplayMode;
         bot.levels = options.autoplayLevels;
+        bot.shop = options.autoplayShop;
         bot.gameFlow = &flow;
         bot.report = options.report;
         bot.quit = options.quit;

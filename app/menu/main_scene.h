@@ -19,6 +19,7 @@ struct MainSceneOptions {
     // Autoplay: the mode to play and how many levels; empty mode plays nothing by itself.
     std::string autoplayMode;
     int autoplayLevels = 1;
+    std::string autoplayShop;  // a skin kind the bot buys in the shop first
     nlohmann::json* report = nullptr;  // the run's stats report, for the bot's results
     std::function<void()> quit;        // ends the run (the bot, when done)
     // The bot's screenshot of each finished step goes to this folder, through `screenshot`.

@@ -59,6 +59,7 @@ void Read(EntryFields& f, MenuSceneValues& v) {
     top.Vector("settingsButton", v.settingsButton);
     top.Vector("vibrationButton", v.vibrationButton);
     top.Vector("collectionButton", v.collectionButton);
+    top.Vector("shopButton", v.shopButton);
     top.Vector("cashCounter", v.cashCounter);
 }
 

@@ -67,6 +67,7 @@ struct MenuSceneValues {
     Vector2 settingsButton{-440, 0};
     Vector2 vibrationButton{-280, 0};
     Vector2 collectionButton{-120, 0};
+    Vector2 shopButton{25, 0};
     Vector2 cashCounter{500, 0};  // its right edge
 };
 

@@ -7,12 +7,15 @@
 #include "app/autoplay/laser_cut_driver.h"
 #include "app/flow/game_flow.h"
 #include "carving/wood_carve_level_handler.h"
+#include "carving/wood_carve_skin_customization.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/level/collection_loader.h"
 #include "core/profile/user_data.h"
 #include "laser/wood_laser_level_handler.h"
+#include "laser/wood_laser_skin_customization.h"
 #include "painting/wood_paint_level_handler.h"
 #include "services/ad_placements.h"
+#include "woodturning/level/woodturning_skin_customization.h"
 #include "woodturning/woodturning_level_handler.h"
 
 namespace ws {
@@ -33,6 +36,24 @@ std::function<std::string()> NoLevelsLoaded(GameFlow& flow, std::string id, std:
     };
 }
 
+// The shop's choices on the running level, through the mode's own customization.
+void UpdateLatheSkin(LevelHandler& handler, SkinKind kind) {
+    auto* lathe = dynamic_cast<WoodturningLevelHandler*>(&handler);
+    if (!lathe || !lathe->customization) return;
+    if (kind == SkinKind::Log) lathe->customization->UpdateLog();
+    if (kind == SkinKind::Table) lathe->customization->UpdateTable();
+}
+void UpdateLaserSkin(LevelHandler& handler, SkinKind kind) {
+    auto* laser = dynamic_cast<WoodLaserLevelHandler*>(&handler);
+    if (!laser || !laser->customization) return;
+    if (kind == SkinKind::WoodBoard) laser->customization->UpdateWoodBoard();
+    if (kind == SkinKind::Laser) laser->customization->UpdateLaser();
+}
+void UpdateCarvingSkin(LevelHandler& handler, SkinKind kind) {
+    auto* carving = dynamic_cast<WoodCarveLevelHandler*>(&handler);
+    if (carving && carving->customization && kind == SkinKind::WoodBoard) carving->customization->UpdateWoodBoard();
+}
+
 GameMode Woodturning(World& world, GameFlow& flow) {
     GameMode m;
     m.id = "woodturning";
@@ -47,6 +68,8 @@ GameMode Woodturning(World& world, GameFlow& flow) {
     m.levelCounter = &UserData::woodturningLevel;
     m.maxReward = 200;
     m.buttonName = "Button Woodturning";
+    m.shopTabs = {0, 1};
+    m.updateSkin = UpdateLatheSkin;
     m.checkData = [&world, &flow]() -> std::string {
         if (flow.patternCollectionCommon.count() == 0) return "NO TARGET SHAPES LOADED";
         auto catalogue = ItemDataCollectionProxy::Instance(world).itemDataCollection;
@@ -73,6 +96,8 @@ GameMode Laser(GameFlow& flow, const std::string& assetsDir) {
     m.tryPlacement = AdPlacements::Placement_TryWoodlaser;
     m.startPlacement = AdPlacements::Placement_StartWoodlaser;
     m.buttonName = "Button Laser";
+    m.shopTabs = {2, 3};
+    m.updateSkin = UpdateLaserSkin;
     m.checkData = NoLevelsLoaded(flow, m.id, "NO LASER LEVELS LOADED");
     m.autoplayDriver = [] { return std::make_unique<LaserCutDriver>(); };
     return m;
@@ -94,6 +119,7 @@ GameMode Carving(GameFlow& flow, const std::string& assetsDir) {
     m.startPlacement = AdPlacements::Placement_StartWoodcarve;
     m.startWithBanner = false;
     m.showsShop = false;
+    m.updateSkin = UpdateCarvingSkin;
     m.buttonName = "Button Carving";
     m.checkData = NoLevelsLoaded(flow, m.id, "NO CARVING LEVELS LOADED");
     m.autoplayDriver = [] { return std::make_unique<CarveLevelDriver>(); };

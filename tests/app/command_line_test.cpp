@@ -37,9 +37,10 @@ TEST(CommandLineTest, AllFlagsTogether) {
 
 TEST(CommandLineTest, AutoplayAndDeveloperFlags) {
     auto r = Parse({"--autoplay", "laser", "--levels", "3", "--coins", "2000", "--now", "2026-12-25T09:30:00",
-                    "--safe-area", "96,40"});
+                    "--safe-area", "96,40", "--shop", "board"});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->autoplay, "laser");
+    EXPECT_EQ(r.options->shop, "board");
     EXPECT_EQ(r.options->levels, 3);
     EXPECT_EQ(r.options->coins, 2000);
     EXPECT_EQ(r.options->now, "2026-12-25T09:30:00");
@@ -106,6 +107,8 @@ TEST(CommandLineTest, BadFlagsExitCleanlyWithNonZero) {
         {"--fixed-dt", "1e-400"},
         {"--frames", "1e3"},
         {"--levels", "0"},
+        {"--autoplay", "woodturning", "--shop", "chair"},
+        {"--shop", "log"},  // the shop visit is the bot's
         {"--levels", "99999999999"},
         {"--coins", "-1"},
         {"--coins", "1.5"},
