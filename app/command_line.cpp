@@ -107,7 +107,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
            "Start a scene by name instead of the main menu (painting, woodturning_creative, or a demo)")
         ->excludes(demoOpt);
     cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
-        ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
+        ->check(CLI::IsMember({"woodturning", "carving", "laser", "painting"}));
     cli.add_option("--step-shots", o.stepShots,
                    "With --autoplay: write DIR/LEVEL_STEP.png as each step is finished");
     cli.add_option("--levels", o.levels, "How many levels --autoplay plays (default 1)")

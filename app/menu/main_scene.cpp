@@ -15,6 +15,7 @@
 #include "core/catalogue/item_data.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/game_hooks.h"
+#include "core/open_scene_manager.h"
 #include "core/level/collection_loader.h"
 #include "core/profile/serialize_event_handler.h"
 #include "core/profile/user_data.h"
@@ -189,6 +190,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
     ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", v.carvingCard,
                                                    Palette::purple, "CARVING", "DAY 3");
+    ButtonSelectMode& paint = MakeButtonSelectMode(world, menu, "Button Painting", v.paintingCard,
+                                                   Palette::orange, "PAINTING", "");
 
     // --- always there, in and out of levels
     Canvas& hud = UIKit::MakeCanvas(world, nullptr, "HUD", 20);
@@ -243,6 +246,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.FindMode("woodturning")->startButton = &turning;
     flow.FindMode("laser")->card = &laser;
     flow.FindMode("carving")->card = &carve;
+    GameMode& painting = *flow.FindMode("painting");
+    painting.card = &paint;
 
     turning.onClick.Add([&flow] { flow.TryToPlayWoodturning(); });
 
@@ -279,6 +284,10 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.buttonCollection = &collectionButton;
     laser.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodLaser(); });
     carve.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodCarve(); });
+    // The painting plays as a scene of its own, which has its own way home.
+    paint.gameObject().GetComponent<Button>()->onClick.Add([&world, &flow, scene = painting.sceneName] {
+        if (!flow.levelInProgress() && !flow.liveHandler()) OpenSceneManager::OpenScene(world, scene);
+    });
 
     if (options.coins) {
         auto& dev = world.CreateGameObject("Developer Coins").AddComponent<DeveloperCoins>();

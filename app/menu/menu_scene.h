@@ -55,11 +55,12 @@ struct MenuSceneValues {
     // piece shows on the narrowest phone
     Vector3 collectionStand{0, 0.6f, 26};
 
-    // --- the menu's screen: the lathe is the big start button, the other two workshops are
-    // cards, clear of the banner along the bottom
+    // --- the menu's screen: the lathe is the big start button, the other three workshops are
+    // cards in a row, clear of the banner along the bottom
     Vector2 startButton{0, -230};
-    Vector2 laserCard{-190, -600};
-    Vector2 carvingCard{190, -600};
+    Vector2 laserCard{-340, -600};
+    Vector2 carvingCard{0, -600};
+    Vector2 paintingCard{340, -600};
 
     // --- the top row, always there in and out of levels
     float topRowFromTop = 100;

@@ -5,12 +5,15 @@
 #include "app/autoplay/carve_level_driver.h"
 #include "app/autoplay/lathe_level_driver.h"
 #include "app/autoplay/laser_cut_driver.h"
+#include "app/autoplay/paint_level_driver.h"
 #include "app/flow/game_flow.h"
+#include "app/menu/main_scene.h"
 #include "carving/wood_carve_level_handler.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/level/collection_loader.h"
 #include "core/profile/user_data.h"
 #include "laser/wood_laser_level_handler.h"
+#include "painting/painting_scene.h"
 #include "painting/wood_paint_level_handler.h"
 #include "services/ad_placements.h"
 #include "woodturning/woodturning_level_handler.h"
@@ -108,6 +111,8 @@ GameMode Painting() {
     m.handlerTemplate = MakeWoodPaintLevelHandlerTemplate();
     m.ownScene = true;
     m.sceneName = "painting";
+    m.buttonName = "Button Painting";
+    m.autoplayDriver = [] { return std::make_unique<PaintLevelDriver>(); };
     return m;
 }
 
@@ -124,8 +129,10 @@ std::vector<GameMode> MakeGameModes(World& world, GameFlow& flow, const std::str
 
 void RegisterModeScenes(World& world) {
     GameMode painting = Painting();
-    world.RegisterScene(painting.sceneName,
-                        [make = painting.handlerTemplate](World& w) { w.Instantiate(make).SetActive(true); });
+    world.RegisterScene(painting.sceneName, [](World& w) {
+        BuildPaintingScene(w, {std::string(WOODSHOP_ASSETS_DIR) + "/levels/painting",
+                               [&w] { w.LoadScene(kMainScene); }});
+    });
 }
 
 }  // namespace ws
