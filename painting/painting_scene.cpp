@@ -48,7 +48,8 @@ void BuildBoard(World& world) {
     grain.dark = Color(0.80f, 0.62f, 0.42f, 1);
     grain.ringSpacing = 0.06f;
     grain.seed = 7;
-    auto face = BoardMaterial(grain, Colors::White);
+    // A warm lamp over pale wood would burn it white.
+    auto face = BoardMaterial(grain, Color(0.86f, 0.84f, 0.82f, 1));
     auto side = BoardMaterial(grain, Color(0.8f, 0.7f, 0.6f, 1));
     for (auto [name, filter, material] :
          {std::tuple{"Front", &generator.frontMeshFilter, face}, std::tuple{"Back", &generator.backMeshFilter, side},
