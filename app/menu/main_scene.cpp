@@ -186,12 +186,13 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
         MakeMainMenuView(world, menu, "Button Woodturning", "WOODTURNING", v.startButton);
     Button& turning = *menuView.startButton;
     ButtonSelectMode& laser =
-        MakeButtonSelectMode(world, menu, "Button Laser", v.laserCard, Palette::blue, "LASER", "2000");
+        MakeButtonSelectMode(world, menu, "Button Laser", v.laserCard, Palette::blue, "LASER", "2000",
+                             v.cardSize);
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
     ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", v.carvingCard,
-                                                   Palette::purple, "CARVING", "DAY 3");
+                                                   Palette::purple, "CARVING", "DAY 3", v.cardSize);
     ButtonSelectMode& paint = MakeButtonSelectMode(world, menu, "Button Painting", v.paintingCard,
-                                                   Palette::orange, "PAINTING", "");
+                                                   Palette::orange, "PAINTING", "", v.cardSize);
 
     // --- always there, in and out of levels
     Canvas& hud = UIKit::MakeCanvas(world, nullptr, "HUD", 20);

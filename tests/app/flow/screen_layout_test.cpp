@@ -159,6 +159,9 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
         for (size_t j = i + 1; j < cards.size(); ++j)
             EXPECT_FALSE(Overlap(UIRect(cards[i]), UIRect(cards[j]))) << cards[i] << " and " << cards[j];
     }
+    if (Shown("Try It Badge")) {
+        EXPECT_FALSE(Overlap(UIRect("Try It Badge"), UIRect("Button Carving"))) << "the laser's badge keeps to it";
+    }
 
     ASSERT_TRUE(TapOn("Button Settings"));
     RunFor(0.6);
