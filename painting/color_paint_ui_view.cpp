@@ -94,6 +94,8 @@ ColorPaintUIView& MakeColorPaintUIView(World& world, Transform* parent, int sort
                                           Palette::orange, "CLEAR", 60);
     view.nextButton = &UIKit::MakeButton(world, buttons, "Button Next", Vector2(230, 0), Vector2(380, 130),
                                          Palette::green, "NEXT", 60);
+    // The brush starts with the first paint.
+    if (!view.colorButtons.empty()) view.MarkSelected(view.colorButtons.front());
     canvas.gameObject().SetActive(false);
     return view;
 }
