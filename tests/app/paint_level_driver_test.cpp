@@ -9,6 +9,7 @@
 #include "painting/color_polygon.h"
 #include "painting/painting_scene.h"
 #include "painting/wood_paint_level_loader.h"
+#include "tests/painting/painting_fixture.h"
 
 namespace ws {
 namespace {
@@ -44,6 +45,36 @@ TEST(PaintLevelDriver, TheSweepLeavesNoPartOfAnyShippedAreaUnpainted) {
                         worst = std::max(worst, DistanceToPath(sweep, area.lowerPoint + area.size * Vector2((x + 0.5f) / n, (y + 0.5f) / n)));
             EXPECT_LT(worst, reach) << level->name << ", " << property.name;
         }
+}
+
+// The bot on the shipped first board, through the strip's buttons and one finger, for two areas:
+// each gets its own paint and nearly all of its texels take it.
+using PaintLevelDriverPlayTest = PaintingFixture;
+
+TEST_F(PaintLevelDriverPlayTest, PaintsAreasWithTheirOwnColourThroughRealTouches) {
+    BuildPaintingScene(world, {std::string(WOODSHOP_ASSETS_DIR) + "/levels/painting", {}});
+    Frame();
+    Frame();
+    auto* handler = world.FindObjectOfType<WoodPaintLevelHandler>();
+    ASSERT_TRUE(handler);
+    WoodPaintColoringStep& colouring = *handler->stepColorPaint;
+    PaintLevelDriver driver;
+    driver.OnLevelStarted(*handler);
+    std::vector<Color> paints;
+    for (int frame = 0; frame < 4000 && colouring.polygonIndex < 2; ++frame) {
+        const int area = colouring.polygonIndex;
+        driver.Drive(world, *handler);
+        ASSERT_EQ(driver.Stopped(), "");
+        Frame();
+        if (colouring.polygonIndex != area) paints.push_back(colouring.drawScreenSpaceMaterial->color());
+    }
+    nlohmann::json entry;
+    driver.Report(entry);
+    ASSERT_EQ(entry["covered"].size(), 2u) << entry.dump();
+    for (float share : entry["covered"]) EXPECT_GE(share, 0.8f);
+    EXPECT_EQ(entry["board"], "flowers");
+    ASSERT_EQ(paints.size(), 2u);
+    EXPECT_NE(paints[0], paints[1]) << "each area its own colour";
 }
 
 }  // namespace
