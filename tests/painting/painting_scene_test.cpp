@@ -25,6 +25,7 @@ struct PaintingSceneTest : PaintingFixture {
         boards = world.FindObjectOfType<WoodPaintBoards>();
         ASSERT_TRUE(boards && boards->liveBoard());
     }
+    Camera* sceneCamera() { return boards->camera; }
     WoodPaintLevelHandler& Live() { return *boards->liveBoard()->GetComponent<WoodPaintLevelHandler>(); }
     void FinishBoard() {
         WoodPaintColoringStep& colouring = *Live().stepColorPaint;
@@ -69,6 +70,31 @@ TEST_F(PaintingSceneTest, AFinishedBoardIsKeptAsAPictureInTheExports) {
     EXPECT_EQ(picture->GetPixel(2, 2).a, 0) << "outside the board";
     EXPECT_GT(picture->GetPixel(picture->width / 2, picture->height / 2).a, 0.9f) << "the board";
     DataFolder::OpenShared("");
+}
+
+// On tall phones, 9 : 16, tablets and the portrait column of a landscape window the whole board
+// shows, clear of the home button and the colour strip.
+TEST_F(PaintingSceneTest, TheBoardFitsBetweenTheHomeButtonAndTheStripOnEveryScreen) {
+    for (Vector2 screen : {Vector2(720, 1280), Vector2(1080, 2400), Vector2(1200, 1600), Vector2(540, 720)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        world.input().screenSize = screen;
+        if (!boards) Build();
+        RunFor(0.1);
+        Vector2 lo(1e9f), hi(-1e9f);
+        for (Vector3 edge : {Vector3(5, 0, 0), Vector3(-5, 0, 0), Vector3(0, 0, 5), Vector3(0, 0, -5)}) {
+            const Vector2 p(sceneCamera()->WorldToScreenPoint(edge));
+            lo = glm::min(lo, p), hi = glm::max(hi, p);
+        }
+        EXPECT_GE(lo.x, 0);
+        EXPECT_LE(hi.x, screen.x);
+        for (const char* name : {"Button Home", "Button Clear", "Button Next", "Button Color 0", "Button Color 7"}) {
+            auto corners = RectTransform::Of(*world.Find(name)).GetWorldCorners();
+            const Vector2 a(corners[0]), b(corners[2]);
+            EXPECT_GE(a.x, 0) << name;
+            EXPECT_LE(b.x, screen.x) << name;
+            EXPECT_TRUE(b.y < lo.y || a.y > hi.y) << name << " keeps off the board";
+        }
+    }
 }
 
 TEST(GenerateWoodBoard, TheDiscIsAFanFrontAndBackAndAClosedRimBetween) {
