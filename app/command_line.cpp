@@ -113,7 +113,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->excludes(demoOpt);
     auto* autoplayOpt =
         cli.add_option("--autoplay", o.autoplay, "Play levels of a mode through the real buttons")
-            ->check(CLI::IsMember({"woodturning", "carving", "laser"}));
+            ->check(CLI::IsMember({"woodturning", "carving", "laser", "painting"}));
     cli.add_option("--shop", o.shop,
                    "With --autoplay: first buy the first locked skin of this kind the coins cover")
         ->check(CLI::IsMember({"log", "table", "board", "laser"}))

@@ -1,31 +1,29 @@
 #pragma once
-// The colouring level that runs as a scene of its own: it starts itself when its object starts
-// and clears itself when the object goes. Its steps are stand-in screens for now.
+// The colouring level, which runs as a scene of its own: it starts itself when its object starts
+// and clears itself when the object goes. Its two steps are the colouring and a closing step that
+// waits on its card (the next board, or home).
+#include <functional>
 #include <memory>
-#include <string>
 
 #include "core/level/level_handler.h"
 #include "engine/world.h"
+#include "painting/wood_paint_level_property.h"
 
 namespace ws {
 
-class PlaceholderStep;
-class PlaceholderEvaluateStep;
-
-// The picture to colour; authored with the scene.
-struct WoodPaintLevelProperty {
-    std::string name;
-};
+class Camera;
+class WoodPaintColoringStep;
+class WoodPaintEvaluateStep;
 
 class WoodPaintLevelHandler : public LevelHandler {
 public:
-    // The scene's picture; the template sets one, and StartLevel hands it to the steps.
+    // The board to paint; StartLevel hands it to the steps.
     std::shared_ptr<const WoodPaintLevelProperty> levelProperty;
-    // Held by the scene but not played.
-    PlaceholderStep* stepWoodPaint = nullptr;
-    PlaceholderStep* stepStroke = nullptr;
-    PlaceholderStep* stepColorPaint = nullptr;
-    PlaceholderEvaluateStep* stepEvaluate = nullptr;
+    // Held with the scene but not played.
+    StepBase* stepWoodPaint = nullptr;
+    StepBase* stepStroke = nullptr;
+    WoodPaintColoringStep* stepColorPaint = nullptr;
+    WoodPaintEvaluateStep* stepEvaluate = nullptr;
 
     void Initiate() override;
     void StartLevel() override;
@@ -34,12 +32,19 @@ public:
 
 protected:
     void Start() override;
-    // Leaving the scene clears the level; the scene owns nothing Release would return.
     void OnDestroy() override;
     // Only the evaluation is announced: this level has no game flow listening for steps.
     void OnStepBegin(StepBase& step) override;
 };
 
-Template MakeWoodPaintLevelHandlerTemplate();
+// What the scene gives a board's level.
+struct WoodPaintSetup {
+    std::shared_ptr<const WoodPaintLevelProperty> level;
+    Camera* camera = nullptr;  // the scene's camera, looking down on the board
+    // The finished card's way home.
+    std::function<void()> onHome;
+};
+
+Template MakeWoodPaintLevelHandlerTemplate(WoodPaintSetup setup = {});
 
 }  // namespace ws

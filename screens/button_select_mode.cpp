@@ -1,5 +1,8 @@
 #include "screens/button_select_mode.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -34,7 +37,10 @@ void ButtonSelectMode::Refresh() {
 ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const std::string& name,
                                        Vector2 center, Color color, const std::string& caption,
                                        const std::string& lockedHint, Vector2 size) {
-    Button& button = UIKit::MakeButton(world, parent, name, center, size, color, caption, 50);
+    // A card narrower than the usual 300 takes a smaller caption, so a long name keeps to one line.
+    const float narrow = std::min(1.0f, size.x / 300);
+    const int captionSize = static_cast<int>(std::lround(50 * narrow * narrow));
+    Button& button = UIKit::MakeButton(world, parent, name, center, size, color, caption, captionSize);
     Transform* root = &button.transform();
     // The caption sits in the card's top part; the state sign takes the bottom.
     if (Text* label = UIKit::ButtonCaption(button))

@@ -21,7 +21,7 @@ void AutoplayBot::Awake() {
         return;
     }
     mode_ = gameFlow->FindMode(mode);
-    if (!mode_ || mode_->ownScene) {
+    if (!mode_) {
         GiveUp("unknown mode '" + mode + "'");
         return;
     }
@@ -29,6 +29,15 @@ void AutoplayBot::Awake() {
         shop_ = std::make_unique<ShopDriver>(shop, *gameFlow);
         if (screenshot && !stepShots.empty())
             shop_->photograph = [this](const std::string& name) { screenshot(stepShots + "/0_" + name + ".png"); };
+    }
+    if (mode_->ownScene) {
+        ownScene_ = true;
+        sceneName_ = mode_->sceneName;
+        sceneButton_ = mode_->buttonName;
+        makeDriver_ = mode_->autoplayDriver;
+        world().DontDestroyOnLoad(gameObject());
+        Log::Info("Autoplay: " + std::to_string(levels) + " " + mode + " level(s) in its own scene");
+        return;
     }
     gameFlow->onLevelStarted = [this](LevelHandler& handler) { OnLevelStarted(handler); };
     gameFlow->onLevelCleared = [this] { OnLevelCleared(); };
@@ -39,6 +48,7 @@ void AutoplayBot::Update() {
     if (!coinsAtStart_ && UserData::current) coinsAtStart_ = UserData::current->money();
     tapper_->Update();
     if (done_ || tapper_->busy()) return;
+    if (ownScene_) return InOwnScene();
     // A drag (the lathe's chisel) goes on every frame until it is done.
     if (inLevel_ && driver_ && driver_->Busy()) {
         if (LevelHandler* handler = gameFlow->liveHandler()) driver_->Drive(world(), *handler);
@@ -56,6 +66,31 @@ void AutoplayBot::Update() {
         InLevel();
     else
         AtMenu();
+}
+
+void AutoplayBot::InOwnScene() {
+    // The menu and its flow go once the scene has loaded.
+    if (world().activeScene() == sceneName_) gameFlow = nullptr, mode_ = nullptr;
+    if (gameFlow) {
+        if (wait_ > 0) return void(--wait_);
+        if (gameFlow->loadingView && gameFlow->loadingView->IsShowing()) return;
+        if (TapFirst({"Button Close Ad", "Button Collapse Banner", "Button Later"})) return;
+        if (menuTaps_ >= kMaxMenuTaps) return GiveUp("the " + mode + " scene did not open after " +
+                                                      std::to_string(menuTaps_) + " taps");
+        if (TapFirst({sceneButton_})) ++menuTaps_;
+        return;
+    }
+    LevelHandler* handler = world().FindObjectOfType<LevelHandler>();
+    if (!handler || handler->levelFinished()) return;
+    if (handler != sceneHandler_) {
+        sceneHandler_ = handler;
+        OnLevelStarted(*handler);
+    }
+    if (wait_ > 0 && !(driver_ && driver_->Busy())) return void(--wait_);
+    const bool finished = !driver_ || driver_->Drive(world(), *handler);
+    if (driver_ && !driver_->Stopped().empty()) return GiveUp(driver_->Stopped());
+    if (StepBase* step = handler->currentStep(); step && finished) Photograph(*step);
+    if (finished) TapFirst({"Button Next Board"});
 }
 
 bool AutoplayBot::TapFirst(const std::vector<std::string>& names) {
@@ -115,7 +150,8 @@ void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
     menuTaps_ = 0;
     steps_.clear();
     skins_ = ShopDriver::Skins(*UserData::current);
-    driver_ = mode_->autoplayDriver ? mode_->autoplayDriver() : nullptr;
+    const auto& makeDriver = ownScene_ ? makeDriver_ : mode_->autoplayDriver;
+    driver_ = makeDriver ? makeDriver() : nullptr;
     if (driver_) driver_->OnLevelStarted(handler);
     auto flowsOwn = handler.OnStepEndAction;
     handler.OnStepEndAction = [this, flowsOwn](LevelHandler& h, StepBase& step) {
@@ -128,6 +164,8 @@ void AutoplayBot::OnLevelStarted(LevelHandler& handler) {
     handler.OnNextLevel = [this, &handler, clear] {
         if (StepBase* step = handler.currentStep()) steps_.push_back(step->gameObject().name());
         if (clear) clear();
+        // No flow reports a scene's level cleared; leaving it is the clear.
+        if (ownScene_) OnLevelCleared();
     };
 }
 
@@ -144,7 +182,7 @@ void AutoplayBot::OnLevelCleared() {
         nlohmann::json entry = {{"mode", mode}, {"steps", steps_}, {"skins", skins_}};
         if (driver_) driver_->Report(entry);
         // What the completion screen showed and paid.
-        if (const LevelCompletedUIView* view = gameFlow->levelCompletedUIView) {
+        if (const LevelCompletedUIView* view = gameFlow ? gameFlow->levelCompletedUIView : nullptr) {
             entry["accuracy"] = view->accuracy;
             entry["reward"] = view->reward;
         }

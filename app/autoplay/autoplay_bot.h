@@ -2,6 +2,7 @@
 // Plays levels from the main menu the way a player would: it only ever taps the game's own
 // buttons (synthetic touches through the input, never calls into game code), follows the game
 // through the flow's level events and writes what it played into the run's report:
+// (A mode that plays as a scene of its own is opened from its card and played in that scene.)
 //   "levels": [{"mode": "laser", "steps": ["stepCut", "stepSpray", "stepEvaluate"],
 //               "accuracy": 100, "reward": 300}, ...], "coins": {"start": 500, "end": 800}
 // (the accuracy and reward the completion screen showed and paid; the profile's coins before the
@@ -62,6 +63,9 @@ protected:
     void Update() override;
 
 private:
+    // A mode played as a scene of its own (the painting): the bot taps its card, goes along to the
+    // scene (it outlives the menu) and plays there whatever level handler the scene runs.
+    void InOwnScene();
     void AtMenu();
     void InLevel();
     void GiveUp(const std::string& why);
@@ -84,6 +88,11 @@ private:
     int wait_ = 0;
     bool inLevel_ = false;
     bool done_ = false;
+    // An own-scene mode: what the bot keeps of its record, since the record goes with the menu.
+    bool ownScene_ = false;
+    std::string sceneName_, sceneButton_;
+    std::function<std::unique_ptr<AutoplayDriver>()> makeDriver_;
+    LevelHandler* sceneHandler_ = nullptr;
 };
 
 }  // namespace ws

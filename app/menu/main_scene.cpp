@@ -15,6 +15,7 @@
 #include "core/catalogue/item_data.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/game_hooks.h"
+#include "core/open_scene_manager.h"
 #include "core/level/collection_loader.h"
 #include "core/profile/serialize_event_handler.h"
 #include "core/profile/user_data.h"
@@ -186,10 +187,13 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
         MakeMainMenuView(world, menu, "Button Woodturning", "WOODTURNING", v.startButton);
     Button& turning = *menuView.startButton;
     ButtonSelectMode& laser =
-        MakeButtonSelectMode(world, menu, "Button Laser", v.laserCard, Palette::blue, "LASER", "2000");
+        MakeButtonSelectMode(world, menu, "Button Laser", v.laserCard, Palette::blue, "LASER", "2000",
+                             v.cardSize);
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
     ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", v.carvingCard,
-                                                   Palette::purple, "CARVING", "DAY 3");
+                                                   Palette::purple, "CARVING", "DAY 3", v.cardSize);
+    ButtonSelectMode& paint = MakeButtonSelectMode(world, menu, "Button Painting", v.paintingCard,
+                                                   Palette::orange, "PAINTING", "", v.cardSize);
 
     // --- always there, in and out of levels
     Canvas& hud = UIKit::MakeCanvas(world, nullptr, "HUD", 20);
@@ -244,6 +248,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.FindMode("woodturning")->startButton = &turning;
     flow.FindMode("laser")->card = &laser;
     flow.FindMode("carving")->card = &carve;
+    GameMode& painting = *flow.FindMode("painting");
+    painting.card = &paint;
 
     turning.onClick.Add([&flow] { flow.TryToPlayWoodturning(); });
 
@@ -291,6 +297,10 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.shopPopup = &shop;
     laser.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodLaser(); });
     carve.gameObject().GetComponent<Button>()->onClick.Add([&flow] { flow.TryToPlayWoodCarve(); });
+    // The painting plays as a scene of its own, which has its own way home.
+    paint.gameObject().GetComponent<Button>()->onClick.Add([&world, &flow, scene = painting.sceneName] {
+        if (!flow.levelInProgress() && !flow.liveHandler()) OpenSceneManager::OpenScene(world, scene);
+    });
 
     if (options.coins) {
         auto& dev = world.CreateGameObject("Developer Coins").AddComponent<DeveloperCoins>();

@@ -54,6 +54,8 @@ void Read(EntryFields& f, MenuSceneValues& v) {
     screen.Vector("startButton", v.startButton);
     screen.Vector("laserCard", v.laserCard);
     screen.Vector("carvingCard", v.carvingCard);
+    screen.Vector("paintingCard", v.paintingCard);
+    ReadSize(screen, "cardSize", v.cardSize);
     top.Float("fromTop", v.topRowFromTop, 0, 1920);
     ReadSize(top, "buttonSize", v.cornerButtonSize);
     top.Vector("settingsButton", v.settingsButton);

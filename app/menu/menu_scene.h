@@ -55,11 +55,15 @@ struct MenuSceneValues {
     // piece shows on the narrowest phone
     Vector3 collectionStand{0, 0.6f, 26};
 
-    // --- the menu's screen: the lathe is the big start button, the other two workshops are
-    // cards, clear of the banner along the bottom
+    // --- the menu's screen: the lathe is the big start button, the other three workshops are
+    // cards in a row, clear of the banner along the bottom
     Vector2 startButton{0, -230};
-    Vector2 laserCard{-190, -600};
-    Vector2 carvingCard{190, -600};
+    Vector2 laserCard{-370, -600};
+    Vector2 carvingCard{0, -600};
+    Vector2 paintingCard{370, -600};
+    // Narrow enough that the laser's try-it badge, which sticks out past its card's corner, keeps
+    // off the card beside it.
+    Vector2 cardSize{280, 360};
 
     // --- the top row, always there in and out of levels
     float topRowFromTop = 100;

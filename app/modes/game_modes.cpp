@@ -5,7 +5,9 @@
 #include "app/autoplay/carve_level_driver.h"
 #include "app/autoplay/lathe_level_driver.h"
 #include "app/autoplay/laser_cut_driver.h"
+#include "app/autoplay/paint_level_driver.h"
 #include "app/flow/game_flow.h"
+#include "app/menu/main_scene.h"
 #include "carving/wood_carve_level_handler.h"
 #include "carving/wood_carve_skin_customization.h"
 #include "core/catalogue/item_data_collection.h"
@@ -13,6 +15,7 @@
 #include "core/profile/user_data.h"
 #include "laser/wood_laser_level_handler.h"
 #include "laser/wood_laser_skin_customization.h"
+#include "painting/painting_scene.h"
 #include "painting/wood_paint_level_handler.h"
 #include "services/ad_placements.h"
 #include "woodturning/level/woodturning_skin_customization.h"
@@ -134,6 +137,8 @@ GameMode Painting() {
     m.handlerTemplate = MakeWoodPaintLevelHandlerTemplate();
     m.ownScene = true;
     m.sceneName = "painting";
+    m.buttonName = "Button Painting";
+    m.autoplayDriver = [] { return std::make_unique<PaintLevelDriver>(); };
     return m;
 }
 
@@ -150,8 +155,10 @@ std::vector<GameMode> MakeGameModes(World& world, GameFlow& flow, const std::str
 
 void RegisterModeScenes(World& world) {
     GameMode painting = Painting();
-    world.RegisterScene(painting.sceneName,
-                        [make = painting.handlerTemplate](World& w) { w.Instantiate(make).SetActive(true); });
+    world.RegisterScene(painting.sceneName, [](World& w) {
+        BuildPaintingScene(w, {std::string(WOODSHOP_ASSETS_DIR) + "/levels/painting",
+                               [&w] { w.LoadScene(kMainScene); }});
+    });
 }
 
 }  // namespace ws

@@ -144,13 +144,24 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
 
     Image menu = DrawWindow("menu");
     for (const char* name : {"Button Settings", "Button Vibration", "Cash Info", "Button Woodturning",
-                             "Button Laser", "Button Carving"})
+                             "Button Laser", "Button Carving", "Button Painting"})
         ExpectInsideWindow(name, menu);
     GameObject* pivot = world.Find("Log Pivot");
     ASSERT_TRUE(pivot && pivot->transform().GetChild(0));
     const Rect log = OnScreen(&pivot->transform().GetChild(0)->gameObject()), title = UIRect("Title");
     ASSERT_GT(log.width, 0);
     EXPECT_LT(log.y + log.height, title.y) << "the title leaves the turning log in sight";
+    // The workshops' buttons sit apart, clear of the title and the log.
+    const std::vector<std::string> cards{"Button Woodturning", "Button Laser", "Button Carving", "Button Painting"};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_FALSE(Overlap(UIRect(cards[i]), title)) << cards[i] << " keeps off the title";
+        EXPECT_FALSE(Overlap(UIRect(cards[i]), log)) << cards[i] << " leaves the log in sight";
+        for (size_t j = i + 1; j < cards.size(); ++j)
+            EXPECT_FALSE(Overlap(UIRect(cards[i]), UIRect(cards[j]))) << cards[i] << " and " << cards[j];
+    }
+    if (Shown("Try It Badge")) {
+        EXPECT_FALSE(Overlap(UIRect("Try It Badge"), UIRect("Button Carving"))) << "the laser's badge keeps to it";
+    }
 
     ASSERT_TRUE(TapOn("Button Settings"));
     RunFor(0.6);

@@ -1,6 +1,6 @@
-// The stand-in levels of the board modes and of wood painting played to the end the way a player
-// would: tapping DONE on every step and NEXT on the result (the board modes' completion screen
-// leaves through the handler's NextLevel), with the handler wired as the game flow wires it.
+// The stand-in levels of the board modes played to the end the way a player would: tapping DONE on
+// every step and NEXT on the result (the board modes' completion screen leaves through the
+// handler's NextLevel), with the handler wired as the game flow wires it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,6 @@
 #include "laser/evaluate/wood_laser_evaluate_step.h"
 #include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_level_handler.h"
-#include "painting/wood_paint_level_handler.h"
 #include "screens/placeholder_step.h"
 #include "screens/ui_kit.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -186,18 +185,6 @@ TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
     h.NextLevel(0);
     h.NextLevel(0);  // a repeated callback in the same frame
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
-}
-
-TEST_F(PlaceholderLevelsTest, WoodPaintingStartsItselfAndAnnouncesOnlyTheEvaluation) {
-    GameObject& go = world.Instantiate(MakeWoodPaintLevelHandlerTemplate());
-    auto& h = *go.GetComponent<WoodPaintLevelHandler>();
-    h.OnEvaluate = [this] { journal.push_back("OnEvaluate"); };
-    WireAfterStart(h);
-    Frame();  // its Start initiates and starts the level
-    ASSERT_TRUE(h.stepColorPaint->isShowing());
-    auto tapped = PlayToTheEnd();
-    EXPECT_EQ(tapped, (std::vector<std::string>{"DONE", "NEXT"}));
-    EXPECT_EQ(journal, (Journal{"End stepColorPaint", "OnEvaluate", "OnNextLevel"}));
 }
 
 }  // namespace
