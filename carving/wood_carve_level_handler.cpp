@@ -3,6 +3,8 @@
 #include "carving/carve_camera.h"
 #include "carving/carving_set.h"
 #include "carving/cut/wood_carve_cut_step.h"
+#include "carving/spray/carve_spray_step_template.h"
+#include "carving/spray/wood_carve_spray_step.h"
 #include "carving/wood_carve_skin_customization.h"
 #include "core/profile/user_data.h"
 #include "engine/render/camera.h"
@@ -28,9 +30,10 @@ void WoodCarveLevelHandler::Initiate() {
 void WoodCarveLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
     const std::string name = levelProperty ? levelProperty->name : "";
-    for (PlaceholderStep* step : {stepClean, stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
+    for (PlaceholderStep* step : {stepClean, static_cast<PlaceholderStep*>(stepEvaluate)})
         if (step) step->SetLevelName(name);
     if (stepCut) stepCut->levelProperty = levelProperty;
+    if (stepSpray) stepSpray->levelProperty = levelProperty;
     if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
     StartSteps();
     BeginFirstStep();
@@ -61,12 +64,13 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         CarvingSet set = BuildCarvingSet(world, root);
         handler.stepCut = set.cutStep;
         handler.carveCamera = set.camera;
-        handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
+        CarveSprayStepParts spray = MakeWoodCarveSprayStep(world, root, set.woodSurfaceMaterial, set.cameraPivot);
+        handler.stepSpray = spray.step;
         handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        for (PlaceholderStep* s :
-             {handler.stepClean, handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
+        for (PlaceholderStep* s : {handler.stepClean, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
             handler.canvases.push_back(s->canvas);
         handler.canvases.push_back(set.cutCanvas);
+        handler.canvases.push_back(spray.canvas);
 
         auto& skins = go.AddComponent<WoodCarveSkinCustomization>();
         skins.woodBarkMaterial = set.woodBarkMaterial;
