@@ -1,5 +1,8 @@
 #include "app/autoplay/carve_spray_driver.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "carving/cut/carve_path.h"
@@ -25,11 +28,26 @@ double OutlineArea(const std::vector<Vector2>& p) {
     return std::abs(twice) / 2;
 }
 
+// The game thread's own CPU time: other games and builds share the cores.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
 }  // namespace
 
 void CarveSprayDriver::OnLevelStarted(LevelHandler& handler) {
     peeled_ = false;
     painted_.reset();
+    lastCpuMs_ = -1;
+    frameCpuMs_.clear();
     auto* carve = dynamic_cast<WoodCarveLevelHandler*>(&handler);
     if (!carve || !carve->level()) return;
     const double s = CarvePath::ShapeScale(*carve->level());
@@ -49,17 +67,23 @@ double CarveSprayDriver::PaintedShare(const WoodCarveSprayStep& step, double out
 bool CarveSprayDriver::Drive(World& world, LevelHandler& handler) {
     auto* spray = dynamic_cast<WoodCarveSprayStep*>(handler.currentStep());
     if (!spray) return true;
+    const double cpu = ThreadCpuMs();
+    if (lastCpuMs_ >= 0 && world.time().frameCount != lastFrame_) frameCpuMs_.push_back(cpu - lastCpuMs_);
+    lastCpuMs_ = cpu;
+    lastFrame_ = world.time().frameCount;
     Input& input = world.input();
+    // The step's picture once the paper is half off: the sheet, its turned flap and the colours.
+    peeled_ = spray->isCompleted ||
+              (spray->peelingByItself() && glm::length(spray->CurlWorldPosition()) > kHalfPeeled);
     if (finger_.active()) {
         if (spray->peelingByItself() || spray->isCompleted) {
             finger_.Cancel(input);
         } else if (finger_.Step(input, world.time().deltaTime)) {
             Log::Warning("Autoplay: the drag ended before the paper peeled; dragging again");
         }
-        peeled_ = spray->peelingByItself() || spray->isCompleted;
         return false;
     }
-    if (peeled_ || !spray->isCurlIn) return false;
+    if (spray->peelingByItself() || !spray->isCurlIn) return false;
     if (!painted_) {
         painted_ = PaintedShare(*spray, outlineTexels_);
         Log::Info("Autoplay: the paint covers " + std::to_string(*painted_) + " of the outline");
@@ -74,6 +98,8 @@ bool CarveSprayDriver::Drive(World& world, LevelHandler& handler) {
 
 void CarveSprayDriver::Report(nlohmann::json& entry) const {
     if (painted_) entry["painted"] = *painted_;
+    if (!frameCpuMs_.empty())
+        entry["sprayFrameCpuMs"] = {{"p50", Percentile(frameCpuMs_, 0.5)}, {"p95", Percentile(frameCpuMs_, 0.95)}};
 }
 
 }  // namespace ws

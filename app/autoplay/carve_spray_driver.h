@@ -3,9 +3,11 @@
 // it waits; once the paper may be peeled it lays a finger on the paper's pulled corner (through
 // the input, as a player does) and drags it towards the far corner until the paper peels by
 // itself, then lets the step close. It reports "painted": the share of the outline's area that the
-// board's paint covers, read back from the paint texture once the colours are on.
+// board's paint covers, read back from the paint texture once the colours are on; and
+// "sprayFrameCpuMs": the game thread's CPU time per frame while the step ran (median, 95th).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/autoplay_driver.h"
 #include "app/autoplay/finger_path.h"
@@ -19,6 +21,8 @@ public:
     // How far the finger drags the corner along the diagonal, and how fast (world units).
     static constexpr float kDragLength = 45;
     static constexpr float kDragSpeed = 40;
+    // How far from the middle the peeling corner is when the paper is about half off.
+    static constexpr float kHalfPeeled = 45;
 
     void OnLevelStarted(LevelHandler& handler) override;
     bool Busy() const override { return finger_.active(); }
@@ -35,6 +39,9 @@ private:
     double outlineTexels_ = 0;
     bool peeled_ = false;
     std::optional<double> painted_;
+    double lastCpuMs_ = -1;
+    int lastFrame_ = -1;
+    std::vector<double> frameCpuMs_;
 };
 
 }  // namespace ws

@@ -203,8 +203,9 @@ Sequence WoodCarveSprayStep::HintSequence() {
     co_await WaitSeconds(kHintDelay);
     co_await WaitUntil([this] { return isPaperShowFinished; });
     if (camera && canvas) {
-        // The corner's place in the sheet taken as a world point: the sheet lies at the middle.
-        const Vector3 v = camera->WorldToViewportPoint(paperController->GetCurlPosition());
+        // Where the corner really is: the sheet's own place of it, taken as a world point, lies a
+        // sheet's height below it, which a tilted camera shows well away from the corner.
+        const Vector3 v = camera->WorldToViewportPoint(CurlWorldPosition());
         const Vector2 size = canvas->rect().size();
         hint->Show({(v.x - 0.5f) * size.x, v.y * size.y});
     }

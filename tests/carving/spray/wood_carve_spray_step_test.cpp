@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "carving/spray/stencil_paper_controller.h"
+#include "carving/spray/tutorial_curl.h"
+#include "carving/spray/wood_carve_paint_ui_view.h"
 #include "carving/spray/wood_carve_spray_step.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -77,6 +79,25 @@ TEST_F(WoodCarveSprayStepTest, DraggingTheCornerStartsThePeelThatRunsToTheStepsE
     EXPECT_EQ(handler->currentStep(), static_cast<StepBase*>(handler->stepEvaluate));
     EXPECT_FALSE(spray->paperController->gameObject().activeSelf());
     EXPECT_TRUE(spray->woodSurfaceMaterial->IsKeywordEnabled("PAINT_ON")) << "the board keeps its colours";
+}
+
+TEST_F(WoodCarveSprayStepTest, TheHintWaitsOverThePapersCornerUntilThePlayerPeels) {
+    StartSpray();
+    UntilPeel();
+    TutorialCurl& hint = *spray->sprayView->tutorialCurl;
+    EXPECT_FALSE(hint.IsShowing());
+    Seconds(1.1);
+    ASSERT_TRUE(hint.IsShowing());
+    // Canvas units from the bottom middle, where the corner is on screen.
+    const Vector3 v = spray->camera->WorldToViewportPoint(spray->CurlWorldPosition());
+    const Vector2 canvas = spray->canvas->rect().size();
+    const Vector2 start((v.x - 0.5f) * canvas.x, v.y * canvas.y);
+    EXPECT_NEAR(hint.rectTransform->anchoredPosition.x, start.x, 260);
+    EXPECT_NEAR(hint.rectTransform->anchoredPosition.y, start.y, 210);
+    DragCorner(5);
+    Seconds(0.6);
+    EXPECT_FALSE(hint.IsShowing());
+    EXPECT_FALSE(hint.gameObject().activeSelf());
 }
 
 TEST_F(WoodCarveSprayStepTest, ADragThatBeginsOnTheUINeverPullsThePaper) {
