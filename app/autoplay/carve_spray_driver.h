@@ -22,7 +22,7 @@ public:
     static constexpr float kDragLength = 45;
     static constexpr float kDragSpeed = 40;
     // How far from the middle the peeling corner is when the paper is about half off.
-    static constexpr float kHalfPeeled = 45;
+    static constexpr float kHalfPeeled = 30;
 
     void OnLevelStarted(LevelHandler& handler) override;
     bool Busy() const override { return finger_.active(); }
