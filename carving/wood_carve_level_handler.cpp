@@ -6,6 +6,8 @@
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/evaluate/piece_show_stage.h"
 #include "carving/evaluate/wood_carve_evaluate_step.h"
+#include "carving/spray/carve_spray_step_template.h"
+#include "carving/spray/wood_carve_spray_step.h"
 #include "carving/wood_carve_skin_customization.h"
 #include "core/profile/user_data.h"
 #include "engine/render/camera.h"
@@ -28,9 +30,9 @@ void WoodCarveLevelHandler::Initiate() {
 void WoodCarveLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
     const std::string name = levelProperty ? levelProperty->name : "";
-    for (PlaceholderStep* step : {stepClean, stepSpray})
-        if (step) step->SetLevelName(name);
+    if (stepClean) stepClean->SetLevelName(name);
     if (stepCut) stepCut->levelProperty = levelProperty;
+    if (stepSpray) stepSpray->levelProperty = levelProperty;
     if (stepEvaluate) {
         stepEvaluate->level = levelProperty;
         stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
@@ -65,13 +67,15 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         CarvingSet set = BuildCarvingSet(world, root);
         handler.stepCut = set.cutStep;
         handler.carveCamera = set.camera;
-        handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
+        CarveSprayStepParts spray = MakeWoodCarveSprayStep(world, root, set.woodSurfaceMaterial, set.cameraPivot);
+        handler.stepSpray = spray.step;
         handler.stepEvaluate = &world.CreateGameObject("stepEvaluate", root).AddComponent<WoodCarveEvaluateStep>();
         BuildPieceShowStage(world, *handler.stepEvaluate, *set.cutStep->wood, set.cameraPivot);
         // Straight down at the risen piece, as the laser's camera looks, so the backdrop hides the bench.
         handler.stepEvaluate->cameraPitch = 90 - CarvingScene().cameraDownAngle;
-        for (PlaceholderStep* s : {handler.stepClean, handler.stepSpray}) handler.canvases.push_back(s->canvas);
+        handler.canvases.push_back(handler.stepClean->canvas);
         handler.canvases.push_back(set.cutCanvas);
+        handler.canvases.push_back(spray.canvas);
 
         auto& skins = go.AddComponent<WoodCarveSkinCustomization>();
         skins.woodBarkMaterial = set.woodBarkMaterial;

@@ -1,7 +1,7 @@
 #pragma once
 // A carving level: clean the board, carve along the outline, spray under the stencil, then the
-// evaluation. The cut is the real machine; the other steps are stand-in screens until their tools
-// exist.
+// evaluation. The cut and the spray are real; the other steps are stand-in screens until their
+// tools exist.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -15,6 +15,7 @@ class PlaceholderStep;
 class WoodCarveCutStep;
 class WoodCarveEvaluateStep;
 class WoodCarveSkinCustomization;
+class WoodCarveSprayStep;
 
 class WoodCarveLevelHandler : public LevelHandler {
 public:
@@ -22,7 +23,7 @@ public:
     std::shared_ptr<const LevelProperty> levelProperty;
     PlaceholderStep* stepClean = nullptr;
     WoodCarveCutStep* stepCut = nullptr;
-    PlaceholderStep* stepSpray = nullptr;
+    WoodCarveSprayStep* stepSpray = nullptr;
     WoodCarveEvaluateStep* stepEvaluate = nullptr;
     WoodCarveSkinCustomization* customization = nullptr;
     // Hangs the game camera on the level's rig for the level.

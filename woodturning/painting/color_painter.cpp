@@ -9,7 +9,7 @@
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/world.h"
-#include "woodturning/painting/spray_can_skin.h"
+#include "geometry/mesh/spray_can_skin.h"
 #include "woodturning/painting/uv_space_painter.h"
 
 namespace ws {

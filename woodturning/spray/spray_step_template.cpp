@@ -28,7 +28,7 @@
 #include "woodturning/level/lathe_set.h"
 #include "woodturning/painting/color_painter.h"
 #include "woodturning/painting/painter.h"
-#include "woodturning/painting/spray_can_skin.h"
+#include "geometry/mesh/spray_can_skin.h"
 #include "woodturning/spray/button_spray_switch.h"
 #include "woodturning/spray/spray_brush.h"
 #include "woodturning/spray/woodturning_spray_paint_step.h"

@@ -10,6 +10,7 @@
 #include "carving/board/destructible_terrain.h"
 #include "carving/cut/carve_path.h"
 #include "carving/cut/wood_carve_cut_step.h"
+#include "carving/spray/wood_carve_spray_step.h"
 #include "carving/wood_carve_level_handler.h"
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/item_data_collection.h"

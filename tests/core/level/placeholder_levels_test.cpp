@@ -10,6 +10,7 @@
 
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/evaluate/wood_carve_evaluate_step.h"
+#include "carving/spray/wood_carve_spray_step.h"
 #include "carving/wood_carve_level_handler.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
@@ -84,13 +85,18 @@ struct PlaceholderLevelsTest : UIFixture {
     }
 
     // The carving's cut is a real step that ends by itself: past the stand-in clean step's DONE,
-    // it is finished as its hidden DONE would, and its closing takes 3 s.
-    void FinishCarveCut(WoodCarveLevelHandler& h) {
+    // it is finished as its hidden DONE would, and its closing takes 3 s. The spray after it is
+    // real too and has no DONE: once its colours are on, its paper is pulled far enough to peel by
+    // itself, and peels off.
+    void FinishCarveCutAndSpray(WoodCarveLevelHandler& h) {
         Frame();
         TapVisibleButton();
         Frame();  // the cut begins
         h.stepCut->OnFinish();
         for (int i = 0; i < 3 * 60 + 10; ++i) Frame();
+        for (int i = 0; i < 6 * 60 && !h.stepSpray->isCurlIn; ++i) Frame();
+        h.stepSpray->Pull(WoodCarveSprayStep::kDiagonal * 40.0f);
+        for (int i = 0; i < 3 * 60 && !h.stepSpray->isCompleted; ++i) Frame();
     }
 
     // Taps through the level; returns the captions tapped.
@@ -141,7 +147,7 @@ TEST_F(PlaceholderLevelsTest, CarvingAndLaserJudgeWhenTheEvaluationBegins) {
                 carve->maxReward = 300;
             });
             evaluate = carve->stepEvaluate;
-            FinishCarveCut(*carve);
+            FinishCarveCutAndSpray(*carve);
         } else {
             Wire(*laser, [&] {
                 laser->levelProperty = level;

@@ -11,7 +11,7 @@
 #include "tests/woodturning/spray/spray_fixture.h"
 #include "woodturning/painting/color_painter.h"
 #include "woodturning/painting/painter.h"
-#include "woodturning/painting/spray_can_skin.h"
+#include "geometry/mesh/spray_can_skin.h"
 #include "woodturning/spray/spray_brush.h"
 
 namespace ws {

@@ -1,4 +1,4 @@
-#include "woodturning/painting/spray_can_skin.h"
+#include "geometry/mesh/spray_can_skin.h"
 
 #include "engine/render/graphics.h"
 
