@@ -2,6 +2,8 @@
 
 #include "carving/carve_camera.h"
 #include "carving/carving_set.h"
+#include "carving/clean/clean_set.h"
+#include "carving/clean/wood_carve_clean_step.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/wood_carve_skin_customization.h"
 #include "core/profile/user_data.h"
@@ -28,7 +30,7 @@ void WoodCarveLevelHandler::Initiate() {
 void WoodCarveLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
     const std::string name = levelProperty ? levelProperty->name : "";
-    for (PlaceholderStep* step : {stepClean, stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
+    for (PlaceholderStep* step : {stepSpray, static_cast<PlaceholderStep*>(stepEvaluate)})
         if (step) step->SetLevelName(name);
     if (stepCut) stepCut->levelProperty = levelProperty;
     if (stepEvaluate) stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
@@ -57,15 +59,16 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         auto& handler = go.AddComponent<WoodCarveLevelHandler>();
         handler.levelCounter = &UserData::woodCarveLevel;
         Transform* root = &go.transform();
-        handler.stepClean = &MakePlaceholderStep(world, root, "stepClean");
+        CleanSet clean = BuildCleanSet(world, root);
+        handler.stepClean = clean.step;
         CarvingSet set = BuildCarvingSet(world, root);
         handler.stepCut = set.cutStep;
         handler.carveCamera = set.camera;
         handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
         handler.stepEvaluate = &MakePlaceholderEvaluateStep(world, root);
-        for (PlaceholderStep* s :
-             {handler.stepClean, handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
+        for (PlaceholderStep* s : {handler.stepSpray, static_cast<PlaceholderStep*>(handler.stepEvaluate)})
             handler.canvases.push_back(s->canvas);
+        handler.canvases.push_back(clean.canvas);
         handler.canvases.push_back(set.cutCanvas);
 
         auto& skins = go.AddComponent<WoodCarveSkinCustomization>();

@@ -1,7 +1,7 @@
 #pragma once
 // A carving level: clean the board, carve along the outline, spray under the stencil, then the
-// evaluation. The cut is the real machine; the other steps are stand-in screens until their tools
-// exist.
+// evaluation. The sanding and the cut are the real tools; the other steps are stand-in screens
+// until their tools exist.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -13,6 +13,7 @@ namespace ws {
 class CarveCamera;
 class PlaceholderStep;
 class PlaceholderEvaluateStep;
+class WoodCarveCleanStep;
 class WoodCarveCutStep;
 class WoodCarveSkinCustomization;
 
@@ -20,7 +21,7 @@ class WoodCarveLevelHandler : public LevelHandler {
 public:
     // Set by the game flow after Initiate and before StartLevel.
     std::shared_ptr<const LevelProperty> levelProperty;
-    PlaceholderStep* stepClean = nullptr;
+    WoodCarveCleanStep* stepClean = nullptr;
     WoodCarveCutStep* stepCut = nullptr;
     PlaceholderStep* stepSpray = nullptr;
     PlaceholderEvaluateStep* stepEvaluate = nullptr;

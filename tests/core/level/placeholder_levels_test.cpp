@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "carving/clean/wood_carve_clean_step.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/wood_carve_level_handler.h"
 #include "engine/log.h"
@@ -82,11 +83,12 @@ struct PlaceholderLevelsTest : UIFixture {
         for (int i = 0; i < 70; ++i) Frame();
     }
 
-    // The carving's cut is a real step that ends by itself: past the stand-in clean step's DONE,
-    // it is finished as its hidden DONE would, and its closing takes 3 s.
+    // The carving's clean and cut are real steps: the clean is finished as its DONE would (the
+    // sander takes a second to leave), the cut as its hidden DONE would, and its closing takes 3 s.
     void FinishCarveCut(WoodCarveLevelHandler& h) {
         Frame();
-        TapVisibleButton();
+        h.stepClean->End();
+        for (int i = 0; i < 70; ++i) Frame();
         Frame();  // the cut begins
         h.stepCut->OnFinish();
         for (int i = 0; i < 3 * 60 + 10; ++i) Frame();
