@@ -76,6 +76,8 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         skins.woodSurfaceMaterial = set.woodSurfaceMaterial;
         skins.woodEdgeMaterial = set.woodEdgeMaterial;
         skins.cleanStep = handler.stepClean;
+        skins.roughLayerMaterial = clean.layerMaterial;
+        skins.roughEdgeMaterial = clean.layerEdgeMaterial;
         skins.cutStep = set.cutStep;
         handler.customization = &skins;
         return go;

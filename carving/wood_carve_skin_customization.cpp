@@ -29,6 +29,8 @@ void WoodCarveSkinCustomization::UpdateWoodBoard() {
         material->SetTexture("_MainTex", item->woodTexture.Get());
         material->SetTexture("_NormalTex", item->woodNormalMap.Get());
     }
+    for (const auto& material : {roughLayerMaterial, roughEdgeMaterial})
+        if (material) material->SetTexture("_MainTex", item->barkTexture.Get());
 }
 
 void WoodCarveSkinCustomization::UpdateSander() {

@@ -19,6 +19,8 @@ public:
     static constexpr const char* kLatheId = "lathe_0";
 
     std::shared_ptr<Material> woodBarkMaterial, woodSurfaceMaterial, woodEdgeMaterial;
+    // The clean step's rough layer: the board's own bark, before the sander takes it off.
+    std::shared_ptr<Material> roughLayerMaterial, roughEdgeMaterial;
     WoodCarveCleanStep* cleanStep = nullptr;
     WoodCarveCutStep* cutStep = nullptr;
 

@@ -23,6 +23,11 @@ std::vector<Vector3> RowSweep(const WoodCarveCleanStep& step, const ClipPointCol
     const float left = grid.offset.x - step.clipOffset.x - overshoot;
     const float right = grid.offset.x + grid.padding * static_cast<float>(grid.resolution - 1) -
                         step.clipOffset.x + overshoot;
+    // In along the board's near edge from the side the sander rests on, so it has caught up with
+    // the finger before the first row begins.
+    const float nearZ = grid.offset.y - step.clipOffset.y - 4;
+    points.emplace_back(right, y, nearZ);
+    points.emplace_back(left, y, nearZ);
     for (int row = 0; row < grid.resolution; ++row) {
         const float z = grid.offset.y + grid.padding * static_cast<float>(row) - step.clipOffset.y;
         const bool rightwards = row % 2 == 0;
@@ -57,7 +62,10 @@ std::vector<Vector3> CarveCleanDriver::FingerPoints(const WoodCarveCleanStep& st
     for (const Vector3& s : sanderPoints) {
         // The world point under the finger that puts the sander on `s`: the finger's screen point
         // is the sander's less the step's touch offset, and FingerPath projects points back.
-        const Vector2 screen = Vector2(camera->WorldToScreenPoint(frame.TransformPoint(s))) - step.touchOffset;
+        // A finger stays on the glass.
+        const Vector2 size = step.world().input().screenSize;
+        const Vector2 screen = glm::clamp(
+            Vector2(camera->WorldToScreenPoint(frame.TransformPoint(s))) - step.touchOffset, Vector2(1), size - 1.0f);
         finger.push_back(frame.TransformPoint(step.RaycastPlane(screen)));
     }
     return finger;

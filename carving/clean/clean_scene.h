@@ -17,8 +17,8 @@ namespace ws {
 struct CleanSceneValues {
     // --- the rough layer, a thin board on the board's face
     float surfaceDepth = 0.12f;
-    Color surfaceColor{0.56f, 0.47f, 0.38f, 1};
-    Color surfaceEdgeColor{0.44f, 0.36f, 0.29f, 1};
+    Color surfaceColor{0.8f, 0.74f, 0.66f, 1};
+    Color surfaceEdgeColor{0.62f, 0.55f, 0.47f, 1};
 
     // --- the circle the sander takes out, and the grid of points that says the layer is off
     float clipRadius = 2.2f;
@@ -32,9 +32,9 @@ struct CleanSceneValues {
     Vector2 clipOffset{15, 15};
 
     // --- sawdust at the disc, settling on the board's face
-    ParticleLook dust{{0.5f, 1.1f}, {2, 5}, {0.12f, 0.3f}, 1.5f,
-                      {Color(0.93f, 0.86f, 0.72f, 1), Color(0.62f, 0.52f, 0.42f, 1)}, 70, 1.6f};
-    float dustRate = 90;  // particles a second while it runs
+    ParticleLook dust{{0.5f, 1.1f}, {2, 5}, {0.25f, 0.55f}, 1.5f,
+                      {Color(0.98f, 0.92f, 0.8f, 1), Color(0.8f, 0.68f, 0.52f, 1)}, 70, 1.6f};
+    float dustRate = 160;  // particles a second while it runs
     float dustFloor = 3.3f;
     LoopSound sound{0.8f, 11, 0.45f};
 };

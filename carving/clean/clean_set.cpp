@@ -23,10 +23,12 @@ namespace {
 
 // The layer is a board of its own, as wide as the one under it and as thin as a rough skin, with
 // no colliders (no tool feels it) and nothing that splits off (sanded islands stay put).
-DestructibleTerrain& BuildSurface(World& world, Transform* parent, const CleanSceneValues& v) {
+DestructibleTerrain& BuildSurface(World& world, Transform* parent, const CleanSceneValues& v, CleanSet& set) {
     GameObject& go = world.CreateGameObject("Rough Layer", parent);
     auto& terrain = go.AddComponent<DestructibleTerrain>();
     const BoardLook look = MakeBoardWoodLook(v.surfaceColor, v.surfaceEdgeColor);
+    set.layerMaterial = look.face;
+    set.layerEdgeMaterial = look.edge;
     GameObject& face = world.CreateGameObject("Face", &go.transform());
     terrain.faceMeshFilter = &face.AddComponent<MeshFilter>();
     face.AddComponent<MeshRenderer>(look.face);
@@ -71,9 +73,10 @@ void BuildDust(World& world, Transform* parent, const CleanSceneValues& v, WoodC
 
 CleanSet BuildCleanSet(World& world, Transform* parent) {
     const CleanSceneValues& v = CleanScene();
+    CleanSet set;
     auto& step = world.CreateGameObject("stepClean", parent).AddComponent<WoodCarveCleanStep>();
     Transform* root = &step.transform();
-    step.surface = &BuildSurface(world, root, v);
+    step.surface = &BuildSurface(world, root, v, set);
     step.planeHeight = v.planeHeight;
     step.clipOffset = v.clipOffset;
 
@@ -94,7 +97,9 @@ CleanSet BuildCleanSet(World& world, Transform* parent) {
 
     CarveCleanScreen screen = MakeWoodCarveCleanScreen(world, root);
     step.cleanView = screen.view;
-    return {&step, screen.canvas};
+    set.step = &step;
+    set.canvas = screen.canvas;
+    return set;
 }
 
 }  // namespace ws
