@@ -21,30 +21,6 @@ namespace ws {
 
 namespace {
 
-// The layer is a board of its own, as wide as the one under it and as thin as a rough skin, with
-// no colliders (no tool feels it) and nothing that splits off (sanded islands stay put).
-DestructibleTerrain& BuildSurface(World& world, Transform* parent, const CleanSceneValues& v, CleanSet& set) {
-    GameObject& go = world.CreateGameObject("Rough Layer", parent);
-    auto& terrain = go.AddComponent<DestructibleTerrain>();
-    const BoardLook look = MakeBoardWoodLook(v.surfaceColor, v.surfaceEdgeColor);
-    set.layerMaterial = look.face;
-    set.layerEdgeMaterial = look.edge;
-    GameObject& face = world.CreateGameObject("Face", &go.transform());
-    terrain.faceMeshFilter = &face.AddComponent<MeshFilter>();
-    face.AddComponent<MeshRenderer>(look.face);
-    GameObject& edge = world.CreateGameObject("Edge", &go.transform());
-    terrain.edgeMeshFilter = &edge.AddComponent<MeshFilter>();
-    edge.AddComponent<MeshRenderer>(look.edge);
-    terrain.blockSize = 3;
-    terrain.resolutionX = terrain.resolutionY = 10;
-    terrain.depth = v.surfaceDepth;
-    terrain.detachable = false;
-    // Its face lies `depth` above the board's, its walls reaching down to it.
-    go.transform().SetLocalPosition(WoodCarveCutStep::kBoardLocalPosition + Vector3(0, v.surfaceDepth, 0));
-    go.transform().SetLocalEulerAngles(WoodCarveCutStep::kBoardLocalEuler);
-    return terrain;
-}
-
 void BuildDust(World& world, Transform* parent, const CleanSceneValues& v, WoodCarveCleanStep& step) {
     GameObject& go = world.CreateGameObject("Sanding Dust", parent);
     go.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone opens upwards
@@ -71,12 +47,38 @@ void BuildDust(World& world, Transform* parent, const CleanSceneValues& v, WoodC
 
 }  // namespace
 
+// The layer is a board of its own, as wide as the one under it and as thin as a rough skin, with
+// no colliders (no tool feels it) and nothing that splits off (sanded islands stay put).
+DestructibleTerrain& MakeRoughLayer(World& world, Transform* parent, const CleanSceneValues& v,
+                                    std::shared_ptr<Material>* faceMaterial,
+                                    std::shared_ptr<Material>* edgeMaterial) {
+    GameObject& go = world.CreateGameObject("Rough Layer", parent);
+    auto& terrain = go.AddComponent<DestructibleTerrain>();
+    const BoardLook look = MakeBoardWoodLook(v.surfaceColor, v.surfaceEdgeColor);
+    if (faceMaterial) *faceMaterial = look.face;
+    if (edgeMaterial) *edgeMaterial = look.edge;
+    GameObject& face = world.CreateGameObject("Face", &go.transform());
+    terrain.faceMeshFilter = &face.AddComponent<MeshFilter>();
+    face.AddComponent<MeshRenderer>(look.face);
+    GameObject& edge = world.CreateGameObject("Edge", &go.transform());
+    terrain.edgeMeshFilter = &edge.AddComponent<MeshFilter>();
+    edge.AddComponent<MeshRenderer>(look.edge);
+    terrain.blockSize = 3;
+    terrain.resolutionX = terrain.resolutionY = 10;
+    terrain.depth = v.surfaceDepth;
+    terrain.detachable = false;
+    // Its face lies `depth` above the board's, its walls reaching down to it.
+    go.transform().SetLocalPosition(WoodCarveCutStep::kBoardLocalPosition + Vector3(0, v.surfaceDepth, 0));
+    go.transform().SetLocalEulerAngles(WoodCarveCutStep::kBoardLocalEuler);
+    return terrain;
+}
+
 CleanSet BuildCleanSet(World& world, Transform* parent) {
     const CleanSceneValues& v = CleanScene();
     CleanSet set;
     auto& step = world.CreateGameObject("stepClean", parent).AddComponent<WoodCarveCleanStep>();
     Transform* root = &step.transform();
-    step.surface = &BuildSurface(world, root, v, set);
+    step.surface = &MakeRoughLayer(world, root, v, &set.layerMaterial, &set.layerEdgeMaterial);
     step.planeHeight = v.planeHeight;
     step.clipOffset = v.clipOffset;
 

@@ -9,7 +9,9 @@
 namespace ws {
 
 class Canvas;
+class DestructibleTerrain;
 class Material;
+struct CleanSceneValues;
 class WoodCarveCleanStep;
 
 struct CleanSet {
@@ -21,5 +23,11 @@ struct CleanSet {
 
 // The step on an object named "stepClean" under `parent`.
 CleanSet BuildCleanSet(World& world, Transform* parent);
+
+// The rough layer alone, uninitialised, lying on the carving board's face; its materials go to
+// `faceMaterial` and `edgeMaterial` when asked for.
+DestructibleTerrain& MakeRoughLayer(World& world, Transform* parent, const CleanSceneValues& v,
+                                    std::shared_ptr<Material>* faceMaterial = nullptr,
+                                    std::shared_ptr<Material>* edgeMaterial = nullptr);
 
 }  // namespace ws
