@@ -142,6 +142,11 @@ void WoodCarveCleanStep::ShowSander() {
 void WoodCarveCleanStep::UpdateTouch(float dt) {
     if (!sanderTool || !sanderTransform) return;
     const Input& input = world().input();
+    if (!TouchUtility::Enabled() && isSanding) {
+        // A popup took the screen: the finger it covers lets the sander go.
+        isSanding = false;
+        sanderTool->isRotating = false;
+    }
     if (TouchUtility::Enabled() && TouchUtility::TouchCount(input) > 0) {
         const Touch& touch = TouchUtility::GetTouch(input, 0);
         if (isFirstTouchValid) {

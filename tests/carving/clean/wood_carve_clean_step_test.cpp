@@ -15,6 +15,7 @@
 #include "engine/device/haptics.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
+#include "geometry/camera/touch_utility.h"
 #include "geometry/polygon/clip_point_collection.h"
 #include "screens/tutorial_swipe.h"
 #include "tests/carving/cut/carve_level_fixture.h"
@@ -118,6 +119,19 @@ TEST_F(WoodCarveCleanStepTest, ATouchThatBeganOnAButtonNeverMovesTheSander) {
     // The next touch is the sander's again.
     HoldOver({15, 15});
     EXPECT_TRUE(clean->sanderTool->isRotating);
+}
+
+TEST_F(WoodCarveCleanStepTest, APopupOverTheScreenLetsTheSanderGo) {
+    StartClean();
+    HoldOver({15, 15});
+    ASSERT_TRUE(clean->isSanding);
+    TouchUtility::SetEnabled(false);
+    Frame();
+    EXPECT_FALSE(clean->isSanding);
+    EXPECT_FALSE(clean->sanderTool->isRotating);
+    TouchUtility::SetEnabled(true);
+    Up(FingerFor({15, 15}));
+    Frame();
 }
 
 // One grid is respawned, clipped and watched: DONE shows in the frame the last point goes, not
