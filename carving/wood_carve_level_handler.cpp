@@ -3,6 +3,8 @@
 #include "carving/carve_camera.h"
 #include "carving/carving_scene.h"
 #include "carving/carving_set.h"
+#include "carving/clean/clean_set.h"
+#include "carving/clean/wood_carve_clean_step.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/evaluate/piece_show_stage.h"
 #include "carving/evaluate/wood_carve_evaluate_step.h"
@@ -29,8 +31,6 @@ void WoodCarveLevelHandler::Initiate() {
 
 void WoodCarveLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
-    const std::string name = levelProperty ? levelProperty->name : "";
-    if (stepClean) stepClean->SetLevelName(name);
     if (stepCut) stepCut->levelProperty = levelProperty;
     if (stepSpray) stepSpray->levelProperty = levelProperty;
     if (stepEvaluate) {
@@ -63,7 +63,8 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         auto& handler = go.AddComponent<WoodCarveLevelHandler>();
         handler.levelCounter = &UserData::woodCarveLevel;
         Transform* root = &go.transform();
-        handler.stepClean = &MakePlaceholderStep(world, root, "stepClean");
+        CleanSet clean = BuildCleanSet(world, root);
+        handler.stepClean = clean.step;
         CarvingSet set = BuildCarvingSet(world, root);
         handler.stepCut = set.cutStep;
         handler.carveCamera = set.camera;
@@ -73,7 +74,7 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         BuildPieceShowStage(world, *handler.stepEvaluate, *set.cutStep->wood, set.cameraPivot);
         // Straight down at the risen piece, as the laser's camera looks, so the backdrop hides the bench.
         handler.stepEvaluate->cameraPitch = 90 - CarvingScene().cameraDownAngle;
-        handler.canvases.push_back(handler.stepClean->canvas);
+        handler.canvases.push_back(clean.canvas);
         handler.canvases.push_back(set.cutCanvas);
         handler.canvases.push_back(spray.canvas);
 
@@ -82,6 +83,8 @@ Template MakeWoodCarveLevelHandlerTemplate() {
         skins.woodSurfaceMaterial = set.woodSurfaceMaterial;
         skins.woodEdgeMaterial = set.woodEdgeMaterial;
         skins.cleanStep = handler.stepClean;
+        skins.roughLayerMaterial = clean.layerMaterial;
+        skins.roughEdgeMaterial = clean.layerEdgeMaterial;
         skins.cutStep = set.cutStep;
         handler.customization = &skins;
         return go;

@@ -1,7 +1,6 @@
 #pragma once
 // A carving level: clean the board, carve along the outline, spray under the stencil, then the
-// evaluation. The cut and the spray are real; the other steps are stand-in screens until their
-// tools exist.
+// evaluation, each step the real tool.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -11,7 +10,7 @@
 namespace ws {
 
 class CarveCamera;
-class PlaceholderStep;
+class WoodCarveCleanStep;
 class WoodCarveCutStep;
 class WoodCarveEvaluateStep;
 class WoodCarveSkinCustomization;
@@ -21,7 +20,7 @@ class WoodCarveLevelHandler : public LevelHandler {
 public:
     // Set by the game flow after Initiate and before StartLevel.
     std::shared_ptr<const LevelProperty> levelProperty;
-    PlaceholderStep* stepClean = nullptr;
+    WoodCarveCleanStep* stepClean = nullptr;
     WoodCarveCutStep* stepCut = nullptr;
     WoodCarveSprayStep* stepSpray = nullptr;
     WoodCarveEvaluateStep* stepEvaluate = nullptr;

@@ -1,5 +1,7 @@
 #include "carving/wood_carve_skin_customization.h"
 
+#include "carving/clean/sander_tool.h"
+#include "carving/clean/wood_carve_clean_step.h"
 #include "carving/cut/carving_machine.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "core/catalogue/item_data_collection.h"
@@ -27,11 +29,13 @@ void WoodCarveSkinCustomization::UpdateWoodBoard() {
         material->SetTexture("_MainTex", item->woodTexture.Get());
         material->SetTexture("_NormalTex", item->woodNormalMap.Get());
     }
+    for (const auto& material : {roughLayerMaterial, roughEdgeMaterial})
+        if (material) material->SetTexture("_MainTex", item->barkTexture.Get());
 }
 
 void WoodCarveSkinCustomization::UpdateSander() {
-    // The clean step is still a stand-in with no sander to spawn: the sander item waits for it.
-    (void)ItemDataCollection::Instance(world()).GetSander(kSanderId);
+    const ItemDataSander* item = ItemDataCollection::Instance(world()).GetSander(kSanderId);
+    if (item && cleanStep) cleanStep->SpawnSander(MakeSanderTemplate(item));
 }
 
 void WoodCarveSkinCustomization::UpdateLathe() {

@@ -1,7 +1,7 @@
 #pragma once
-// Puts the carving level's looks on: the board's wood from the catalogue's board item, and the
-// carving machine built from the lathe item. The sander of the clean step comes from here too once
-// that step has its sander; an item the catalogue doesn't know leaves that part as it is.
+// Puts the carving level's looks on: the board's wood from the catalogue's board item, the clean
+// step's sander from the sander item and the carving machine built from the lathe item; an item
+// the catalogue doesn't know leaves that part as it is.
 #include <memory>
 
 #include "engine/component.h"
@@ -9,7 +9,7 @@
 namespace ws {
 
 class Material;
-class StepBase;
+class WoodCarveCleanStep;
 class WoodCarveCutStep;
 
 class WoodCarveSkinCustomization : public Component {
@@ -19,7 +19,9 @@ public:
     static constexpr const char* kLatheId = "lathe_0";
 
     std::shared_ptr<Material> woodBarkMaterial, woodSurfaceMaterial, woodEdgeMaterial;
-    StepBase* cleanStep = nullptr;
+    // The clean step's rough layer: the board's own bark, before the sander takes it off.
+    std::shared_ptr<Material> roughLayerMaterial, roughEdgeMaterial;
+    WoodCarveCleanStep* cleanStep = nullptr;
     WoodCarveCutStep* cutStep = nullptr;
 
     void UpdateSkin();

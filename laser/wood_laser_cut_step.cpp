@@ -34,7 +34,7 @@
 #include "laser/laser_controller.h"
 #include "laser/laser_steering.h"
 #include "laser/laser_template.h"
-#include "laser/tutorial_swipe.h"
+#include "screens/tutorial_swipe.h"
 #include "laser/wood_laser_cut_view.h"
 
 namespace ws {

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "laser/tutorial_swipe.h"
+#include "screens/tutorial_swipe.h"
 #include "screens/ui_kit.h"
 #include "services/ad_placements.h"
 #include "services/ads_manager.h"

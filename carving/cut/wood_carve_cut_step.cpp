@@ -265,6 +265,10 @@ void WoodCarveCutStep::OnReset() {
 
 void WoodCarveCutStep::ResetWoodShape() {
     if (wood) wood->SetPolygonData(beginPolygonData);
+    // The restored board holds what split off; left lying, the pieces would be wood twice.
+    for (WoodBoardDetachedPiece* piece : detachedPieces)
+        if (piece) world().Destroy(piece->gameObject());
+    detachedPieces.clear();
 }
 
 void WoodCarveCutStep::OnSpawnWoodDetachPiece(WoodBoardDetachedPiece& piece) {

@@ -12,7 +12,7 @@
 #include "geometry/polygon/clipper_extension.h"
 #include "laser/laser_controller.h"
 #include "laser/laser_template.h"
-#include "laser/tutorial_swipe.h"
+#include "screens/tutorial_swipe.h"
 #include "laser/wood_laser_cut_view.h"
 #include "screens/placeholder_step.h"
 #include "tests/laser/laser_level_fixture.h"

@@ -1,13 +1,15 @@
 #pragma once
 // A carving level as the game flow starts it, on the heart: the shipped catalogue, a game camera
 // tagged "MainCamera", the handler made from its template and wired in the flow's order. The
-// clean step (a stand-in) is done at once, so the tests begin with the cut step's intro.
+// clean step is finished at once (its sander takes a second to leave), so the tests begin with the
+// cut step's intro.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "carving/board/destructible_terrain.h"
+#include "carving/clean/wood_carve_clean_step.h"
 #include "carving/cut/carve_path.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/spray/wood_carve_spray_step.h"
@@ -64,7 +66,8 @@ struct CarveLevelFixture : UIFixture {
         handler->StartLevel();
         cut = handler->stepCut;
         handler->stepClean->End();
-        Frame();
+        for (int i = 0; i < 120 && handler->currentStep() != cut; ++i) Frame();
+        EXPECT_EQ(handler->currentStep(), cut);
         return *handler;
     }
 

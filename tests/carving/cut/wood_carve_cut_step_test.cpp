@@ -135,6 +135,24 @@ TEST_F(WoodCarveCutStepTest, ResetRestoresTheBoardAndPutsTheCutterAtTheEntry) {
     EXPECT_TRUE(cut->touchEnabled);
 }
 
+// The groove closes a little before the path's end: a reset then must take the pieces that split
+// off with it, or they lie over the restored board, wood twice.
+TEST_F(WoodCarveCutStepTest, AResetAfterTheSplitTakesThePiecesAway) {
+    Start();
+    WaitForTouch();
+    Hold();
+    for (int i = 0; i < 60 * 60 && cut->detachedPieces.empty() && !cut->ending(); ++i) Frame();
+    Lift();
+    Frame();
+    ASSERT_FALSE(cut->detachedPieces.empty()) << "the closed groove split the frame off";
+    ASSERT_FALSE(cut->ending());
+    cut->OnReset();
+    Frame();
+    EXPECT_TRUE(cut->detachedPieces.empty());
+    EXPECT_TRUE(world.FindObjectsOfType<WoodBoardDetachedPiece>().empty());
+    EXPECT_NEAR(cut->wood->MaterialArea(), 900.0, 1e-3);
+}
+
 // The path ends with the finger still down: the step asks for End every frame from then on, but
 // the closing plays once: 3 s to completion, then each piece flies 0.3 s later for 1.4 s.
 TEST_F(WoodCarveCutStepTest, TheEndPlaysOnceAndThePiecesFlyOffAndGo) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "carving/clean/wood_carve_clean_step.h"
 #include "carving/cut/wood_carve_cut_step.h"
 #include "carving/evaluate/wood_carve_evaluate_step.h"
 #include "carving/spray/wood_carve_spray_step.h"
@@ -84,13 +85,13 @@ struct PlaceholderLevelsTest : UIFixture {
         for (int i = 0; i < 70; ++i) Frame();
     }
 
-    // The carving's cut is a real step that ends by itself: past the stand-in clean step's DONE,
-    // it is finished as its hidden DONE would, and its closing takes 3 s. The spray after it is
-    // real too and has no DONE: once its colours are on, its paper is pulled far enough to peel by
-    // itself, and peels off.
+    // The carving's steps are real: the clean is finished as its DONE would (the sander takes a
+    // second to leave), the cut as its hidden DONE would, and its closing takes 3 s; the spray has
+    // no DONE: once its colours are on, its paper is pulled far enough to peel by itself, and peels.
     void FinishCarveCutAndSpray(WoodCarveLevelHandler& h) {
         Frame();
-        TapVisibleButton();
+        h.stepClean->End();
+        for (int i = 0; i < 70; ++i) Frame();
         Frame();  // the cut begins
         h.stepCut->OnFinish();
         for (int i = 0; i < 3 * 60 + 10; ++i) Frame();

@@ -1,4 +1,4 @@
-#include "laser/tutorial_swipe.h"
+#include "screens/tutorial_swipe.h"
 
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
@@ -51,13 +51,13 @@ void TutorialSwipe::StartSwing() {
                  .SetTarget(*this);
 }
 
-TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center) {
+TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center, const char* caption) {
     RectTransform& root = UIKit::MakeRect(world, parent, "Tutorial Swipe", center, {700, 320});
     auto& group = root.gameObject().AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     group.interactable = false;
     RectTransform& label = UIKit::MakeRect(world, &root.transform(), "Label", {0, -110}, {700, 90});
-    UIKit::MakeLabel(world, &label.transform(), "SWIPE TO CUT", 64, Palette::paper).raycastTarget = false;
+    UIKit::MakeLabel(world, &label.transform(), caption, 64, Palette::paper).raycastTarget = false;
     RectTransform& finger = UIKit::MakeRect(world, &root.transform(), "Fingertip", {0, 40}, {130, 130});
     auto& dot = finger.gameObject().AddComponent<UIImage>();
     dot.sprite = world.Get<UIKitSprites>().circle();

@@ -1,6 +1,7 @@
 #pragma once
-// The swipe hint of the laser level: a fingertip sliding to and fro over a "SWIPE TO CUT" line,
-// shown until the player first puts a finger down. It never takes touches itself.
+// The swipe hint of the board levels: a fingertip sliding to and fro over a line of text ("SWIPE
+// TO CUT" for the laser, "SWIPE TO SAND" for the sander), shown until the player first puts a
+// finger down. It never takes touches itself.
 #include "engine/component.h"
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
@@ -30,6 +31,7 @@ private:
 };
 
 // The hint on its own object under `parent` (a canvas), hidden.
-TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center);
+TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center,
+                                 const char* caption = "SWIPE TO CUT");
 
 }  // namespace ws
