@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/autoplay_driver.h"
+#include "app/autoplay/daily_bonus_driver.h"
 #include "app/autoplay/ui_tapper.h"
 #include "engine/component.h"
 
@@ -69,6 +70,7 @@ private:
     UITapper* tapper_ = nullptr;
     std::unique_ptr<UITapper> ownTapper_;
     const GameMode* mode_ = nullptr;
+    DailyBonusDriver dailyBonus_;  // the popup the game opens by itself on a later day
     std::unique_ptr<AutoplayDriver> driver_;  // the level's, from the mode's record
     std::vector<std::string> steps_;
     std::string photographed_;  // the step whose picture is taken

@@ -60,6 +60,8 @@ void Read(EntryFields& f, MenuSceneValues& v) {
     top.Vector("vibrationButton", v.vibrationButton);
     top.Vector("collectionButton", v.collectionButton);
     top.Vector("cashCounter", v.cashCounter);
+    top.Vector("dailyBonusButton", v.dailyBonusButton);
+    top.Vector("chestButton", v.chestButton);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ struct MenuSceneValues {
     Vector2 vibrationButton{-280, 0};
     Vector2 collectionButton{-120, 0};
     Vector2 cashCounter{500, 0};  // its right edge
+    // The two coin gifts, on the menu only: either side of the turning log, clear of the title.
+    Vector2 dailyBonusButton{-440, -520};
+    Vector2 chestButton{440, -520};
 };
 
 // The values in `path`, or the built-in ones (logged) when the file can't be used.
