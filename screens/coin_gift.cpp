@@ -1,9 +1,11 @@
 #include "screens/coin_gift.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/audio/audio_utils.h"
 #include "core/profile/user_data.h"
+#include "engine/context.h"
 #include "engine/game_object.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
@@ -18,12 +20,12 @@
 namespace ws::CoinGift {
 
 RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
-                          Vector2 size) {
+                          Vector2 size, int fontSize) {
     RectTransform& ribbon = UIKit::MakeRect(world, parent, "Ribbon", center, size);
     ribbon.gameObject().AddComponent<CanvasGroup>();
     UIImage& face = UIKit::MakePanel(world, &ribbon.transform(), "Ribbon Face", Vector2(0), size, Palette::wood);
     face.raycastTarget = false;
-    UIKit::MakeLabel(world, &ribbon.transform(), title, 76, Colors::White);
+    UIKit::MakeLabel(world, &ribbon.transform(), title, fontSize, Colors::White);
     return ribbon;
 }
 
@@ -87,36 +89,58 @@ void FlyCoins(World& world, CollectParticles& flight, Transform& source, Transfo
 
 namespace {
 
-// The coins of one gift still to pay, shared by the count's steps.
+// Coins already paid into the profile that the counter has not counted up to yet, over every gift
+// counting at once, so overlapping counts show one consistent number.
+struct CoinsOnTheWay {
+    int coins = 0;
+};
+
+int& OnTheWay() {
+    return Context::Current().Get<CoinsOnTheWay>().coins;
+}
+
+void ShowCounter(World& world) {
+    CashInfoView* counter = CashInfoView::Current(world);
+    if (counter && UserData::current) counter->ShowCoins(UserData::current->money() - OnTheWay());
+}
+
+// One gift's count: how far the counter has come. Whatever ends it (the count, or its popup going
+// away), what it has not counted yet leaves the tally; the counter shows it at its next refresh.
 struct Count {
-    int paid = 0;
-    std::string reason;
-    void PayUpTo(World& world, int coins) {
-        if (coins <= paid || !UserData::current) return;
-        UserData::current->Earn(coins - paid, reason);
-        paid = coins;
-        if (CashInfoView* counter = CashInfoView::Current(world)) counter->UpdateCash();
+    World* world = nullptr;
+    int reward = 0;
+    int shown = 0;
+    void ShowUpTo(int coins) {
+        if (coins <= shown) return;
+        OnTheWay() -= std::min(coins, reward) - shown;
+        shown = std::min(coins, reward);
+        ShowCounter(*world);
     }
+    ~Count() { OnTheWay() -= reward - shown; }
 };
 
 }  // namespace
 
 Sequence CountIn(World& world, Component& owner, int reward, std::string reason) {
+    if (reward <= 0 || !UserData::current) co_return;
+    // Paid in full at once, with the day or the chest that gave it, and counted up on the counter.
+    if (!UserData::current->Earn(reward, reason)) co_return;
+    UserData::Save();
+    OnTheWay() += reward;
     auto count = std::make_shared<Count>();
-    count->reason = std::move(reason);
+    count->world = &world;
+    count->reward = reward;
     const int chimes = Random::Default().Range(5, 7);
     TweenSequence chiming = Tweens::NewSequence(world);
     for (int i = 0; i < chimes; ++i)
         chiming.InsertCallback(static_cast<float>(i) * kChimeInterval, [] { AudioUtils::PlayAddCoin(); });
     chiming.SetTarget(owner);
-    World* w = &world;
     Tweens::To<int>(
-        world, [count] { return count->paid; }, [w, count](int coins) { count->PayUpTo(*w, coins); }, reward,
+        world, [count] { return count->shown; }, [count](int coins) { count->ShowUpTo(coins); }, reward,
         kCountSeconds)
         .SetTarget(owner);
     co_await WaitSeconds(kCountSeconds + kLandedPause);
-    count->PayUpTo(world, reward);  // every coin, even if the count was cut short
-    UserData::Save();
+    count->ShowUpTo(reward);  // every coin, even if the count was cut short
 }
 
 }  // namespace ws::CoinGift

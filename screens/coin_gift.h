@@ -3,8 +3,9 @@
 // card, a blocker that holds back taps while coins are paid, the coin flight from where the gift
 // was shown to the coin counter, and the count that pays the coins in.
 //
-// The count pays through the profile's Earn, a few coins at a time as the counter ticks up, so two
-// gifts paying at once both land in full: nothing writes a balance worked out earlier.
+// A gift pays through the profile's Earn, all of it as its count starts (and saved), and the counter
+// then counts up to it; gifts counting at once share one tally of coins still to count, so the
+// counter stays consistent and every gift lands in full: nothing writes a balance worked out earlier.
 #include <string>
 
 #include "engine/math/math.h"
@@ -32,7 +33,7 @@ inline constexpr float kLandedPause = 0.25f;
 // The popup's title on a wood ribbon; the ribbon's rect (with a canvas group) is what the entrance
 // animation scales and lifts.
 RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
-                          Vector2 size);
+                          Vector2 size, int fontSize = 76);
 // A see-through full-screen image over everything before it under `parent`: while it is on, no
 // tap reaches the popup. Starts off.
 GameObject& MakeBlocker(World& world, Transform* parent);
@@ -44,8 +45,8 @@ CollectParticles& MakeCoinFlight(World& world, Transform* parent, const std::str
 // Sends the coins from `source`'s middle towards `target`, or when null the coin counter on screen.
 void FlyCoins(World& world, CollectParticles& flight, Transform& source, Transform* target = nullptr);
 
-// After the flight: five or six chimes while `reward` coins are counted into the profile and the
-// counter, then a short pause. `reason` goes to the coin log. Ends with the profile saved.
+// After the flight: pays `reward` coins into the profile (and saves it), then five or six chimes
+// while the counter counts them up, then a short pause. `reason` goes to the coin log.
 Sequence CountIn(World& world, Component& owner, int reward, std::string reason);
 
 }  // namespace CoinGift

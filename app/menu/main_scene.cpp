@@ -216,12 +216,11 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     DailyBonusView& dailyBonus = MakeDailyBonusView(world, nullptr);
     RewardChestPopup& chests = MakeRewardChestPopup(world, nullptr);
     // The gifts' buttons go with the menu's screen, so no level shows them.
-    Transform* giftRow = &UIKit::MakeTopRow(world, menu, "Gift Row", v.topRowFromTop).transform();
-    UIKit::MakeButton(world, giftRow, "Button Daily Bonus", v.dailyBonusButton, v.cornerButtonSize,
-                      Palette::green, "DAILY", 40)
+    UIKit::MakeButton(world, menu, "Button Daily Bonus", v.dailyBonusButton, v.giftButtonSize, Palette::green,
+                      "DAILY", 30)
         .onClick.Add([&dailyBonus] { dailyBonus.Show(); });
-    UIKit::MakeButton(world, giftRow, "Button Chests", v.chestButton, v.cornerButtonSize, Palette::orange,
-                      "CHEST", 40)
+    UIKit::MakeButton(world, menu, "Button Chests", v.chestButton, v.giftButtonSize, Palette::orange, "CHEST",
+                      30)
         .onClick.Add([&chests] { chests.Show(); });
     MakeNotificationView(world, nullptr);
     TransitionImage& fade = MakeTransitionImage(world, nullptr);

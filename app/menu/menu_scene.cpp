@@ -54,14 +54,15 @@ void Read(EntryFields& f, MenuSceneValues& v) {
     screen.Vector("startButton", v.startButton);
     screen.Vector("laserCard", v.laserCard);
     screen.Vector("carvingCard", v.carvingCard);
+    screen.Vector("dailyBonusButton", v.dailyBonusButton);
+    screen.Vector("chestButton", v.chestButton);
+    ReadSize(screen, "giftButtonSize", v.giftButtonSize);
     top.Float("fromTop", v.topRowFromTop, 0, 1920);
     ReadSize(top, "buttonSize", v.cornerButtonSize);
     top.Vector("settingsButton", v.settingsButton);
     top.Vector("vibrationButton", v.vibrationButton);
     top.Vector("collectionButton", v.collectionButton);
     top.Vector("cashCounter", v.cashCounter);
-    top.Vector("dailyBonusButton", v.dailyBonusButton);
-    top.Vector("chestButton", v.chestButton);
 }
 
 }  // namespace

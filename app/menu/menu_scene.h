@@ -60,6 +60,11 @@ struct MenuSceneValues {
     Vector2 startButton{0, -230};
     Vector2 laserCard{-190, -600};
     Vector2 carvingCard{190, -600};
+    // The two coin gifts, either side of the turning log: the title and the log keep to the
+    // screen's middle on every phone, and so do these.
+    Vector2 dailyBonusButton{-455, 340};
+    Vector2 chestButton{455, 340};
+    Vector2 giftButtonSize{130, 130};
 
     // --- the top row, always there in and out of levels
     float topRowFromTop = 100;
@@ -68,9 +73,6 @@ struct MenuSceneValues {
     Vector2 vibrationButton{-280, 0};
     Vector2 collectionButton{-120, 0};
     Vector2 cashCounter{500, 0};  // its right edge
-    // The two coin gifts, on the menu only: either side of the turning log, clear of the title.
-    Vector2 dailyBonusButton{-440, -520};
-    Vector2 chestButton{440, -520};
 };
 
 // The values in `path`, or the built-in ones (logged) when the file can't be used.

@@ -133,7 +133,7 @@ DailyBonusView& MakeDailyBonusView(World& world, Transform* parent, int sortingO
                                               Palette::green, "CLAIM", 68);
             claim.onClick.Add([self] { self->ClaimCurrentBonus(1); });
             Button& claimX2 = UIKit::MakeButton(w, row, "Button Claim X2", Vector2(215, 0), Vector2(400, 150),
-                                                Palette::orange, "\u25B6 CLAIM x2", 60);
+                                                Palette::orange, "\u25B6 CLAIM x2", 54);
             claimX2.onClick.Add([self] { self->ClaimCurrentBonus(2); });
             Button& nextDay = UIKit::MakeButton(w, row, "Button Next Day", Vector2(0, 0), Vector2(640, 150),
                                                 Palette::blue, "\u25B6 GET IT NOW", 64);

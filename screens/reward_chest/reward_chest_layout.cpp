@@ -101,7 +101,7 @@ RewardChestPopup& MakeRewardChestPopup(World& world, Transform* parent, int sort
             auto& animation = root.AddComponent<OpenChestPopupAnimation>();
             popup.animation = &animation;
             animation.ribbon = &CoinGift::MakeRibbon(w, panel, "REWARD CHESTS", Vector2(0, kCardSize.y / 2 - 20),
-                                                     Vector2(760, 150));
+                                                     Vector2(760, 150), 66);
 
             RectTransform& best = UIKit::MakeRect(w, panel, "Best Prize", Vector2(0, 500), Vector2(800, 110));
             best.gameObject().AddComponent<CanvasGroup>();
@@ -112,11 +112,12 @@ RewardChestPopup& MakeRewardChestPopup(World& world, Transform* parent, int sort
             popup.bestPrizeText =
                 &AddText(w, &best.transform(), "Text Best Prize", Vector2(230, 0), Vector2(200, 90), "", 68, Palette::ink);
 
-            RectTransform& keys = UIKit::MakeRect(w, panel, "Keys", Vector2(0, 400), Vector2(400, 70));
+            // The keys left, under the best prize and coming in with it.
+            RectTransform& keys = UIKit::MakeRect(w, &best.transform(), "Keys", Vector2(0, -100), Vector2(500, 70));
+            AddText(w, &keys.transform(), "Keys Title", Vector2(-140, 0), Vector2(180, 60), "KEYS", 44, Palette::woodDark);
             for (int i = 0; i < RewardChestPopup::kKeys; ++i) {
                 UIImage& key = AddImage(w, &keys.transform(), "Key " + std::to_string(i + 1),
-                                        Vector2(-90 + 90 * i, 0), Vector2(60), sprites.circle(), Palette::gold);
-                AddText(w, &key.transform(), "Key Mark", Vector2(0), Vector2(60), "\u2692", 36, Palette::woodDark);
+                                        Vector2(10 + 80 * i, 0), Vector2(56), sprites.circle(), Palette::gold);
                 popup.keyImages[i] = &key;
             }
 
