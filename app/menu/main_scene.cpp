@@ -217,10 +217,10 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     RewardChestPopup& chests = MakeRewardChestPopup(world, nullptr);
     // The gifts' buttons go with the menu's screen, so no level shows them.
     UIKit::MakeButton(world, menu, "Button Daily Bonus", v.dailyBonusButton, v.giftButtonSize, Palette::green,
-                      "DAILY", 30)
+                      "DAILY", 26)
         .onClick.Add([&dailyBonus] { dailyBonus.Show(); });
     UIKit::MakeButton(world, menu, "Button Chests", v.chestButton, v.giftButtonSize, Palette::orange, "CHEST",
-                      30)
+                      26)
         .onClick.Add([&chests] { chests.Show(); });
     MakeNotificationView(world, nullptr);
     TransitionImage& fade = MakeTransitionImage(world, nullptr);

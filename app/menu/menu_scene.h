@@ -60,11 +60,11 @@ struct MenuSceneValues {
     Vector2 startButton{0, -230};
     Vector2 laserCard{-190, -600};
     Vector2 carvingCard{190, -600};
-    // The two coin gifts, either side of the turning log: the title and the log keep to the
-    // screen's middle on every phone, and so do these.
-    Vector2 dailyBonusButton{-455, 340};
-    Vector2 chestButton{455, 340};
-    Vector2 giftButtonSize{130, 130};
+    // The two coin gifts at the screen's sides between the title and the turning log: the title and
+    // the log keep to the screen's middle on every phone, and so do these.
+    Vector2 dailyBonusButton{-475, 400};
+    Vector2 chestButton{475, 400};
+    Vector2 giftButtonSize{110, 110};
 
     // --- the top row, always there in and out of levels
     float topRowFromTop = 100;
