@@ -182,10 +182,11 @@ int DailyBonusView::MoveCycleOn(int multiplier) {
 }
 
 Sequence DailyBonusView::PayOut(int multiplier, bool waitForInterstitial) {
+    // Nothing more is taken while the claim goes on (paying_ refuses a second claim too). The day
+    // itself moves on together with its coins, once the ads are over: a game paused under the ad
+    // (and saved there) keeps the bonus to claim rather than losing it.
+    SetShown(blocker, true);
     const int day = CurrentDay();
-    // The next claim is tomorrow's from here on; the coins follow the ad, if any.
-    UserData::current->SetDailyBonusTime(DailyBonusUtility::NextBonusTime(WallClock::Current().Now()));
-    UpdateTimeState();
     AdsManager& ads = AdsManager::Instance(world());
     if (waitForInterstitial) {
         interstitialClosed_ = false;
@@ -201,7 +202,8 @@ Sequence DailyBonusView::PayOut(int multiplier, bool waitForInterstitial) {
     // A rewarded ad pays while it is still on screen: the coins fly once it has gone.
     co_await WaitUntil([&ads] { return !ads.rewarded.showing; });
 
-    SetShown(blocker, true);
+    UserData::current->SetDailyBonusTime(DailyBonusUtility::NextBonusTime(WallClock::Current().Now()));
+    UpdateTimeState();
     if (!collectParticles) collectParticles = &CoinGift::MakeCoinFlight(world(), &transform(), "Coin Flight");
     lastReward_ = MoveCycleOn(multiplier);
     UpdateElementState();

@@ -5,9 +5,9 @@
 // moves the bonus time to the next midnight and the cycle on by one day (round again after day
 // 25), flies the coins to the counter and counts them in.
 //
-// The day moves on only when its coins are sure to come: a doubled claim waits for the ad's reward
-// and leaves the bonus claimable when none comes. A payout once started always finishes: the popup
-// can't be closed under it.
+// The day moves on only when its coins come, in the same save: a doubled claim waits for the ad's
+// reward and leaves the bonus claimable when none comes, and a claim's interstitial runs before the
+// day is used up. A payout once started always finishes: the popup can't be closed under it.
 #include <array>
 #include <memory>
 #include <string>
