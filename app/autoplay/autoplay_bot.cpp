@@ -62,6 +62,10 @@ void AutoplayBot::Update() {
     // What a player clears out of the way first: a test ad once it may be closed (a rewarded one
     // only after it has paid), an opened banner, the rating popup.
     if (TapFirst({"Button Close Ad", "Button Collapse Banner", "Button Later"})) return;
+    if (bool tapped = false; !inLevel_ && dailyBonus_.Drive(*tapper_, gameFlow->dailyBonusView, tapped)) {
+        if (tapped) wait_ = kSettleFrames;
+        return;
+    }
     if (inLevel_)
         InLevel();
     else
@@ -193,6 +197,7 @@ void AutoplayBot::OnLevelCleared() {
         done_ = true;
         if (report && UserData::current)
             (*report)["coins"] = {{"start", coinsAtStart_.value_or(0)}, {"end", UserData::current->money()}};
+        if (report) dailyBonus_.Report(*report);
         if (quit) quit();
     }
     wait_ = kSettleFrames;

@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/autoplay_driver.h"
+#include "app/autoplay/daily_bonus_driver.h"
 #include "app/autoplay/shop_driver.h"
 #include "app/autoplay/ui_tapper.h"
 #include "engine/component.h"
@@ -77,6 +78,7 @@ private:
     UITapper* tapper_ = nullptr;
     std::unique_ptr<UITapper> ownTapper_;
     const GameMode* mode_ = nullptr;
+    DailyBonusDriver dailyBonus_;  // the popup the game opens by itself on a later day
     std::unique_ptr<AutoplayDriver> driver_;  // the level's, from the mode's record
     std::unique_ptr<ShopDriver> shop_;
     nlohmann::json skins_;  // what the level is played with

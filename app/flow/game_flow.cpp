@@ -27,6 +27,8 @@
 #include "screens/button_try_it.h"
 #include "screens/button_vibration.h"
 #include "screens/cash_info_view.h"
+#include "screens/daily_bonus/daily_bonus_utility.h"
+#include "screens/daily_bonus/daily_bonus_view.h"
 #include "screens/loading_view.h"
 #include "screens/rate_popup.h"
 #include "screens/setting_view.h"
@@ -77,6 +79,8 @@ void GameFlow::Awake() {
     SharedPopupManager::ratePopup = ratePopup;
     SharedPopupManager::vibrationButton = buttonVibration;
     SharedPopupManager::cashInfoView = cashInfoView;
+    SharedPopupManager::dailyBonusView = dailyBonusView;
+    SharedPopupManager::rewardChestView = rewardChestPopup;
 
     UserData::Load(false);
     // This start's count and the first-open day are on disk at once, not at the first pause.
@@ -177,7 +181,13 @@ void GameFlow::Start() {
 void GameFlow::OnCoverClosed() {
     if (!loadingView || !loadingView->startLoading) return;
     if (music) music->PlayRandom();
-    // The daily bonus popup joins the menu with its own issue; until then nothing opens here.
+    // Once a run, and only for a player who has cleared a level: the first start goes straight in.
+    if (dailyBonusView && autoShowDailyBonus && DailyBonusUtility::IsDue() && Profile().passCount > 0) {
+        autoShowDailyBonus = false;
+        Log::Info("The daily bonus is due: its popup opens");
+        dailyBonusView->Show();
+        dailyBonusView->showInterAds = false;
+    }
 }
 
 void GameFlow::OnAnalyticsReady() {

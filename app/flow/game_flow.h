@@ -28,6 +28,8 @@ class ButtonTryIt;
 class ButtonVibration;
 class Camera;
 class CashInfoView;
+class DailyBonusView;
+class RewardChestPopup;
 class GameObject;
 class LevelHandler;
 class LoadingView;
@@ -53,6 +55,8 @@ public:
     LoadingView* loadingView = nullptr;
     TransitionImage* playLoadingImage = nullptr;
     SettingView* settingView = nullptr;
+    DailyBonusView* dailyBonusView = nullptr;
+    RewardChestPopup* rewardChestPopup = nullptr;
     MasterAudio* masterAudio = nullptr;
     CashInfoView* cashInfoView = nullptr;
     WoodturningOfferView* woodturningOfferView = nullptr;

@@ -39,6 +39,8 @@
 #include "screens/button_try_it.h"
 #include "screens/button_vibration.h"
 #include "screens/cash_info_view.h"
+#include "screens/daily_bonus/daily_bonus_view.h"
+#include "screens/reward_chest/reward_chest_popup.h"
 #include "screens/level_completed/level_completed_ui_view.h"
 #include "screens/loading_view.h"
 #include "screens/main_menu_view.h"
@@ -216,6 +218,15 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     WoodturningOfferView& offers = MakeWoodturningOfferView(world, nullptr);
     SettingView& settings = MakeSettingView(world, nullptr);
     RatePopup& rate = MakeRatePopup(world, nullptr);
+    DailyBonusView& dailyBonus = MakeDailyBonusView(world, nullptr);
+    RewardChestPopup& chests = MakeRewardChestPopup(world, nullptr);
+    // The gifts' buttons go with the menu's screen, so no level shows them.
+    UIKit::MakeButton(world, menu, "Button Daily Bonus", v.dailyBonusButton, v.giftButtonSize, Palette::green,
+                      "DAILY", 26)
+        .onClick.Add([&dailyBonus] { dailyBonus.Show(); });
+    UIKit::MakeButton(world, menu, "Button Chests", v.chestButton, v.giftButtonSize, Palette::orange, "CHEST",
+                      26)
+        .onClick.Add([&chests] { chests.Show(); });
     MakeNotificationView(world, nullptr);
     TransitionImage& fade = MakeTransitionImage(world, nullptr);
     LoadingView& loading = MakeLoadingView(world, nullptr);
@@ -230,6 +241,8 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     flow.loadingView = &loading;
     flow.playLoadingImage = &fade;
     flow.settingView = &settings;
+    flow.dailyBonusView = &dailyBonus;
+    flow.rewardChestPopup = &chests;
     flow.masterAudio = holder.audio.get();
     flow.cashInfoView = &cash;
     flow.woodturningOfferView = &offers;

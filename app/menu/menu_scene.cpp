@@ -56,6 +56,9 @@ void Read(EntryFields& f, MenuSceneValues& v) {
     screen.Vector("carvingCard", v.carvingCard);
     screen.Vector("paintingCard", v.paintingCard);
     ReadSize(screen, "cardSize", v.cardSize);
+    screen.Vector("dailyBonusButton", v.dailyBonusButton);
+    screen.Vector("chestButton", v.chestButton);
+    ReadSize(screen, "giftButtonSize", v.giftButtonSize);
     top.Float("fromTop", v.topRowFromTop, 0, 1920);
     ReadSize(top, "buttonSize", v.cornerButtonSize);
     top.Vector("settingsButton", v.settingsButton);

@@ -64,6 +64,11 @@ struct MenuSceneValues {
     // Narrow enough that the laser's try-it badge, which sticks out past its card's corner, keeps
     // off the card beside it.
     Vector2 cardSize{280, 360};
+    // The two coin gifts at the screen's sides between the title and the turning log: the title and
+    // the log keep to the screen's middle on every phone, and so do these.
+    Vector2 dailyBonusButton{-475, 400};
+    Vector2 chestButton{475, 400};
+    Vector2 giftButtonSize{110, 110};
 
     // --- the top row, always there in and out of levels
     float topRowFromTop = 100;

@@ -221,6 +221,24 @@ TEST(AutoplayEndToEndTest, LaserWithoutCoinsOrAdsStopsWithAReason) {
     EXPECT_EQ(run.profile["woodLaserUnlocked"], false);
 }
 
+// A player back the next day finds the daily bonus open over the menu: the bot claims it with a
+// tap before it plays, the coins land in the profile and the report says what the bonus paid.
+TEST(AutoplayEndToEndTest, TheNextDayTheBotClaimsTheDailyBonusFirst) {
+    TempFolder data;
+    NoAdsFill(data);
+    GameRun first = Play(data, {"--autoplay", "laser", "--coins", "2500", "--now", "2027-01-01T10:00:00"});
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.stats.value("dailyBonus", -1), 0) << "the first day's bonus waits for a cleared level";
+    GameRun next = Play(data, {"--autoplay", "laser", "--coins", "2500", "--now", "2027-01-02T10:00:00"});
+    ASSERT_EQ(next.exitCode, 0);
+    ASSERT_EQ(next.stats["levels"].size(), 1u) << next.stats.dump();
+    EXPECT_EQ(next.stats.value("dailyBonus", -1), 250) << next.stats.dump();
+    ASSERT_TRUE(next.profile.is_object());
+    EXPECT_EQ(next.profile["dailyBonusIndex"], 1);
+    EXPECT_EQ(next.profile["dailyBonusTimeData"], "01/03/2027 00:00:00");
+    EXPECT_EQ(next.profile["money"], 2500 + 250 + next.stats["levels"][0]["reward"].get<int>());
+}
+
 // Killed without warning at moments spread over start-up and play: whatever is on disk is a whole
 // profile, and it never goes back on a level that was cleared before.
 TEST(AutoplayEndToEndTest, ProfileSurvivesAKillAtAnyMoment) {

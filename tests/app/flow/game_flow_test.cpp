@@ -7,11 +7,13 @@
 #include "app/menu/main_scene.h"
 #include "core/level/level_handler.h"
 #include "core/profile/option_setting.h"
+#include "core/time/wall_clock.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/text.h"
 #include "screens/button_select_mode.h"
 #include "screens/button_vibration.h"
+#include "screens/daily_bonus/daily_bonus_view.h"
 #include "screens/loading_view.h"
 #include "screens/notification_view.h"
 #include "screens/rate_popup.h"
@@ -184,6 +186,8 @@ TEST_F(GameFlowTest, InterstitialBeforeALevelOnlyFromTheSecondSession) {
         SCOPED_TRACE(session);
         LogCapture log;
         profile().sessionCount = session;
+        // Today's bonus claimed: after the first cleared level its popup would open over the menu.
+        profile().SetDailyBonusTime(WallClock::Current().Now().Date().AddDays(1));
         OpenMenu();
         ASSERT_TRUE(TapOn("Button Woodturning"));
         RunFor(0.6);
@@ -256,6 +260,33 @@ TEST_F(GameFlowTest, SecondClearedLevelOpensTheRatingPopupAfterASecond) {
     EXPECT_EQ(LiveHandlers(), 0);
     RunFor(1.2);
     EXPECT_TRUE(rate->IsShowing());
+}
+
+// After the start-up cover, once a run: only a player who has cleared a level, and only while the
+// bonus is due; opened this way, closing it asks for no interstitial.
+TEST_F(GameFlowTest, TheDailyBonusOpensByItselfWhenDueForAReturningPlayer) {
+    struct Case {
+        int passCount;
+        int daysUntilDue;  // 0: due today
+        bool opens;
+    };
+    for (Case c : {Case{0, 0, false}, Case{1, 1, false}, Case{1, 0, true}}) {
+        SCOPED_TRACE(std::to_string(c.passCount) + " cleared, due in " + std::to_string(c.daysUntilDue));
+        profile().passCount = c.passCount;
+        profile().SetDailyBonusTime(WallClock::Current().Now().Date().AddDays(c.daysUntilDue));
+        OpenMenu();
+        DailyBonusView* view = flow->dailyBonusView;
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->IsShowing(), c.opens);
+        EXPECT_EQ(flow->autoShowDailyBonus, !c.opens);
+        if (!c.opens) continue;
+        EXPECT_FALSE(view->showInterAds) << "the game opened it, not the player";
+        flow->loadingView->Open();  // an app-open ad's cover comes and goes
+        view->Hide();
+        flow->loadingView->Close();
+        RunFor(0.5);
+        EXPECT_FALSE(view->IsShowing()) << "once a run";
+    }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/graphics.h"
 #include "screens/loading_view.h"
+#include "engine/ui/canvas_group.h"
+#include "screens/reward_chest/reward_chest_popup.h"
 #include "services/ads_manager.h"
 #include "services/simulated_ad_network.h"
 #include "tests/screens/screen_fixture.h"
@@ -162,6 +164,30 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
     if (Shown("Try It Badge")) {
         EXPECT_FALSE(Overlap(UIRect("Try It Badge"), UIRect("Button Carving"))) << "the laser's badge keeps to it";
     }
+
+    // The gifts' buttons either side of the log, clear of it and of the title.
+    for (const char* name : {"Button Daily Bonus", "Button Chests"}) {
+        ExpectInsideWindow(name, menu);
+        EXPECT_FALSE(Overlap(UIRect(name), title)) << name;
+        const Rect button = UIRect(name);
+        EXPECT_FALSE(Overlap(button, log)) << name << " " << button.x << "," << button.y << " " << button.width << "x"
+                                           << button.height << " log " << log.x << "," << log.y << " " << log.width
+                                           << "x" << log.height;
+    }
+    ASSERT_TRUE(TapOn("Button Daily Bonus"));
+    RunFor(1.5);
+    Image dailyBonus = DrawWindow("daily_bonus");
+    for (const char* name : {"Button Claim", "Button Claim X2", "Button Close Daily Bonus", "Day 1", "Day 25"})
+        ExpectInsideWindow(name, dailyBonus);
+    ASSERT_TRUE(TapOn("Button Close Daily Bonus"));
+    RunFor(0.6);
+    ASSERT_TRUE(TapOn("Button Chests"));
+    RunFor(1.5);
+    Image chests = DrawWindow("chests");
+    flow->rewardChestPopup->closeButtonCanvasGroup->gameObject().SetActive(true);  // shown once the keys are used
+    for (const char* name : {"Best Prize", "Chest 1", "Chest 9", "Button Close Chests"}) ExpectInsideWindow(name, chests);
+    flow->rewardChestPopup->Close();
+    RunFor(0.6);
 
     ASSERT_TRUE(TapOn("Button Settings"));
     RunFor(0.6);

@@ -1,0 +1,146 @@
+#include "screens/coin_gift.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/audio/audio_utils.h"
+#include "core/profile/user_data.h"
+#include "engine/context.h"
+#include "engine/game_object.h"
+#include "engine/math/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "screens/cash_info_view.h"
+#include "screens/level_completed/collect_particles.h"
+#include "screens/ui_kit.h"
+
+namespace ws::CoinGift {
+
+RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
+                          Vector2 size, int fontSize) {
+    RectTransform& ribbon = UIKit::MakeRect(world, parent, "Ribbon", center, size);
+    ribbon.gameObject().AddComponent<CanvasGroup>();
+    UIImage& face = UIKit::MakePanel(world, &ribbon.transform(), "Ribbon Face", Vector2(0), size, Palette::wood);
+    face.raycastTarget = false;
+    UIKit::MakeLabel(world, &ribbon.transform(), title, fontSize, Colors::White);
+    return ribbon;
+}
+
+GameObject& MakeBlocker(World& world, Transform* parent) {
+    UIImage& blocker = UIKit::MakeDimmer(world, parent, Color(0, 0, 0, 0));
+    blocker.gameObject().SetName("Blocker");
+    blocker.gameObject().SetActive(false);
+    return blocker.gameObject();
+}
+
+CollectParticles& MakeCoinFlight(World& world, Transform* parent, const std::string& name) {
+    RectTransform& layer = UIKit::MakeStretched(world, parent, name);
+    RectTransform& emitter = UIKit::MakeRect(world, &layer.transform(), "Coins", Vector2(0), Vector2(100));
+    GameObject& go = emitter.gameObject();
+    auto& system = go.AddComponent<ParticleSystem>();
+    system.main.playOnAwake = false;
+    system.main.looping = false;
+    system.main.maxParticles = 40;
+    system.main.startSpeed = MinMaxFloat(220, 520);
+    system.main.startSize = MinMaxFloat(56, 80);
+    system.main.startRotation = MinMaxFloat(0, 360);
+    system.shape.type = ParticleShapeType::Circle;
+    system.shape.radius = 30;
+    system.emission.bursts = {ParticleBurst{0, 5}};
+    auto& coins = go.AddComponent<CollectParticles>();
+    coins.particleSystem = &system;
+    coins.rotateAngle = 180;
+    coins.lifeTime = kFlightLifeTime;
+    coins.spawnRate = kFlightSpawnRate;
+    coins.duration = kCountSeconds;
+    coins.disappearThreshold = kDisappearThreshold;
+    coins.UpdateProperties();
+    auto& graphic = go.AddComponent<CoinParticleGraphic>();
+    graphic.sprite = world.Get<UIKitSprites>().coin();
+    graphic.raycastTarget = false;
+    return coins;
+}
+
+void FlyCoins(World& world, CollectParticles& flight, Transform& source, Transform* target) {
+    if (ParticleSystem* system = flight.particleSystem) system->Stop(true);
+    auto* emitter = flight.gameObject().GetComponent<RectTransform>();
+    Transform* layer = flight.transform().parent();
+    if (emitter && layer) {
+        Vector3 from = source.position();
+        if (auto* rect = source.gameObject().GetComponent<RectTransform>()) {
+            auto corners = rect->GetWorldCorners();
+            from = (corners[0] + corners[2]) * 0.5f;
+        }
+        emitter->anchoredPosition = Vector2(layer->InverseTransformPoint(from));
+    }
+    CashInfoView* counter = CashInfoView::Current(world);
+    if (!target && counter && counter->rectTransformCoin) target = &counter->rectTransformCoin->transform();
+    flight.targetTransform = target;
+    flight.lifeTime = kFlightLifeTime;
+    flight.spawnRate = kFlightSpawnRate;
+    flight.duration = kCountSeconds;
+    flight.disappearThreshold = kDisappearThreshold;
+    flight.UpdateProperties();
+    flight.Play();
+}
+
+namespace {
+
+// Coins already paid into the profile that the counter has not counted up to yet, over every gift
+// counting at once, so overlapping counts show one consistent number.
+struct CoinsOnTheWay {
+    int coins = 0;
+};
+
+int& OnTheWay() {
+    return Context::Current().Get<CoinsOnTheWay>().coins;
+}
+
+void ShowCounter(World& world) {
+    CashInfoView* counter = CashInfoView::Current(world);
+    if (counter && UserData::current) counter->ShowCoins(UserData::current->money() - OnTheWay());
+}
+
+// One gift's count: how far the counter has come. Whatever ends it (the count, or its popup going
+// away), what it has not counted yet leaves the tally; the counter shows it at its next refresh.
+struct Count {
+    World* world = nullptr;
+    int reward = 0;
+    int shown = 0;
+    void ShowUpTo(int coins) {
+        if (coins <= shown) return;
+        OnTheWay() -= std::min(coins, reward) - shown;
+        shown = std::min(coins, reward);
+        ShowCounter(*world);
+    }
+    ~Count() { OnTheWay() -= reward - shown; }
+};
+
+}  // namespace
+
+Sequence CountIn(World& world, Component& owner, int reward, std::string reason) {
+    if (reward <= 0 || !UserData::current) co_return;
+    // Paid in full at once, with the day or the chest that gave it, and counted up on the counter.
+    if (!UserData::current->Earn(reward, reason)) co_return;
+    UserData::Save();
+    OnTheWay() += reward;
+    auto count = std::make_shared<Count>();
+    count->world = &world;
+    count->reward = reward;
+    const int chimes = Random::Default().Range(5, 7);
+    TweenSequence chiming = Tweens::NewSequence(world);
+    for (int i = 0; i < chimes; ++i)
+        chiming.InsertCallback(static_cast<float>(i) * kChimeInterval, [] { AudioUtils::PlayAddCoin(); });
+    chiming.SetTarget(owner);
+    Tweens::To<int>(
+        world, [count] { return count->shown; }, [count](int coins) { count->ShowUpTo(coins); }, reward,
+        kCountSeconds)
+        .SetTarget(owner);
+    co_await WaitSeconds(kCountSeconds + kLandedPause);
+    count->ShowUpTo(reward);  // every coin, even if the count was cut short
+}
+
+}  // namespace ws::CoinGift
