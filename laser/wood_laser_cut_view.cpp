@@ -7,25 +7,11 @@
 #include "screens/tutorial_swipe.h"
 #include "screens/ui_kit.h"
 #include "services/ad_placements.h"
-#include "services/ads_manager.h"
-#include "services/ads_manager_ext.h"
 
 namespace ws {
 
-void WoodLaserCutView::Show() {
-    gameObject().SetActive(true);
-}
-
-void WoodLaserCutView::Hide() {
-    gameObject().SetActive(false);
-}
-
-void WoodLaserCutView::SetFinishButtonEnabled(bool flag) {
-    if (finishButton) finishButton->gameObject().SetActive(flag);
-}
-
-bool WoodLaserCutView::finishButtonEnabled() const {
-    return finishButton && finishButton->gameObject().activeSelf();
+GameObject* WoodLaserCutView::FinishButtonObject() const {
+    return finishButton ? &finishButton->gameObject() : nullptr;
 }
 
 void WoodLaserCutView::Finish() {
@@ -34,20 +20,6 @@ void WoodLaserCutView::Finish() {
 
 void WoodLaserCutView::ResetState() {
     AfterInterstitial(AdPlacements::Placement_WoodlaserCutReset, &OnReset);
-}
-
-void WoodLaserCutView::AfterInterstitial(const char* placement, std::function<void()>* action) {
-    if (adPending_) return;
-    adPending_ = true;
-    LifeToken life = lifeToken();
-    AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(
-        AdsManager::Instance(world()), placement,
-        [this, life, action] {
-            if (life.expired()) return;
-            adPending_ = false;
-            if (*action) (*action)();
-        },
-        true, true);
 }
 
 WoodLaserCutView& MakeWoodLaserCutView(World& world, Transform* parent, Canvas*& canvas) {

@@ -4,8 +4,8 @@
 // player has cut far enough.
 #include <functional>
 
-#include "engine/component.h"
 #include "engine/world.h"
+#include "screens/steps/gated_step_view.h"
 
 namespace ws {
 
@@ -14,7 +14,7 @@ class Canvas;
 class RectTransform;
 class TutorialSwipe;
 
-class WoodLaserCutView : public Component {
+class WoodLaserCutView : public GatedStepView {
 public:
     RectTransform* finishButton = nullptr;
     Button* resetButton = nullptr;
@@ -22,20 +22,14 @@ public:
     std::function<void()> OnFinish;
     std::function<void()> OnReset;
 
-    void Show();
-    void Hide();
-    void SetFinishButtonEnabled(bool flag);
-    bool finishButtonEnabled() const;
     // Bound to the finish button: the interstitial "woodlaser_cut_done", then OnFinish. Taps while
     // that advertisement (or the reset's) is still up are ignored, so the cut can't end twice.
     void Finish();
     // Bound to RESET: the interstitial "woodlaser_cut_reset", then OnReset; ignored like Finish.
     void ResetState();
-    bool adPending() const { return adPending_; }
 
-private:
-    void AfterInterstitial(const char* placement, std::function<void()>* action);
-    bool adPending_ = false;
+protected:
+    GameObject* FinishButtonObject() const override;
 };
 
 // The screen on its own canvas under `parent`, hidden; `canvas` gets the canvas for the handler.

@@ -8,25 +8,11 @@
 #include "screens/tutorial_swipe.h"
 #include "screens/ui_kit.h"
 #include "services/ad_placements.h"
-#include "services/ads_manager.h"
-#include "services/ads_manager_ext.h"
 
 namespace ws {
 
-void WoodCarveCleanUIView::Show() {
-    gameObject().SetActive(true);
-}
-
-void WoodCarveCleanUIView::Hide() {
-    gameObject().SetActive(false);
-}
-
-void WoodCarveCleanUIView::SetFinishButtonEnabled(bool flag) {
-    if (buttonFinish) buttonFinish->gameObject().SetActive(flag);
-}
-
-bool WoodCarveCleanUIView::finishButtonEnabled() const {
-    return buttonFinish && buttonFinish->gameObject().activeSelf();
+GameObject* WoodCarveCleanUIView::FinishButtonObject() const {
+    return buttonFinish ? &buttonFinish->gameObject() : nullptr;
 }
 
 void WoodCarveCleanUIView::Finish() {
@@ -35,20 +21,6 @@ void WoodCarveCleanUIView::Finish() {
 
 void WoodCarveCleanUIView::ResetState() {
     AfterInterstitial(AdPlacements::Placement_WoodcarveCleanReset, &OnResetState);
-}
-
-void WoodCarveCleanUIView::AfterInterstitial(const char* placement, std::function<void()>* action) {
-    if (adPending_) return;
-    adPending_ = true;
-    LifeToken life = lifeToken();
-    AdsManagerExt::ShowInterstitialAdsWithCollapsibleBanner(
-        AdsManager::Instance(world()), placement,
-        [this, life, action] {
-            if (life.expired()) return;
-            adPending_ = false;
-            if (*action) (*action)();
-        },
-        true, true);
 }
 
 CarveCleanScreen MakeWoodCarveCleanScreen(World& world, Transform* parent, int sortingOrder) {

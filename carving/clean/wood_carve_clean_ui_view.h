@@ -4,8 +4,8 @@
 // first, and the swipe hint along the bottom.
 #include <functional>
 
-#include "engine/component.h"
 #include "engine/world.h"
+#include "screens/steps/gated_step_view.h"
 
 namespace ws {
 
@@ -13,7 +13,7 @@ class Button;
 class Canvas;
 class TutorialSwipe;
 
-class WoodCarveCleanUIView : public Component {
+class WoodCarveCleanUIView : public GatedStepView {
 public:
     TutorialSwipe* tutorialSwipe = nullptr;
     Button* buttonReset = nullptr;
@@ -21,18 +21,13 @@ public:
     std::function<void()> OnResetState;
     std::function<void()> OnFinish;
 
-    void Show();
-    void Hide();
-    void SetFinishButtonEnabled(bool flag);
-    bool finishButtonEnabled() const;
     // The buttons: each asks for an interstitial, then runs its callback once the ad is over; a tap
     // while one is on its way is the same tap again.
     void Finish();
     void ResetState();
 
-private:
-    void AfterInterstitial(const char* placement, std::function<void()>* action);
-    bool adPending_ = false;
+protected:
+    GameObject* FinishButtonObject() const override;
 };
 
 struct CarveCleanScreen {
