@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -18,6 +19,29 @@
 #include "screens/ui_kit.h"
 
 namespace ws::CoinGift {
+
+Card MakeCard(World& world, Transform* parent, const std::string& name, int sortingOrder, Vector2 center,
+              Vector2 size) {
+    Canvas& canvas = UIKit::MakeCanvas(world, parent, name, sortingOrder);
+    Card card;
+    card.root = &canvas.gameObject();
+    card.top = &canvas.transform();
+    card.dimmer = &UIKit::MakeDimmer(world, card.top);
+    card.panel = &UIKit::MakeRect(world, card.top, "Main", center, size).transform();
+    UIKit::MakePanel(world, card.panel, "Card", Vector2(0), size, Palette::paper);
+    return card;
+}
+
+UIImage& AddImage(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+                  std::shared_ptr<Sprite> sprite, Color color, bool sliced) {
+    return UIKit::AddImage(UIKit::MakeRect(world, parent, name, center, size), std::move(sprite), color, sliced);
+}
+
+Text& AddText(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+              const std::string& text, int fontSize, Color color) {
+    RectTransform& rect = UIKit::MakeRect(world, parent, name, center, size);
+    return UIKit::MakeLabel(world, &rect.transform(), text, fontSize, color);
+}
 
 RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
                           Vector2 size, int fontSize) {
@@ -39,28 +63,12 @@ GameObject& MakeBlocker(World& world, Transform* parent) {
 CollectParticles& MakeCoinFlight(World& world, Transform* parent, const std::string& name) {
     RectTransform& layer = UIKit::MakeStretched(world, parent, name);
     RectTransform& emitter = UIKit::MakeRect(world, &layer.transform(), "Coins", Vector2(0), Vector2(100));
-    GameObject& go = emitter.gameObject();
-    auto& system = go.AddComponent<ParticleSystem>();
-    system.main.playOnAwake = false;
-    system.main.looping = false;
-    system.main.maxParticles = 40;
-    system.main.startSpeed = MinMaxFloat(220, 520);
-    system.main.startSize = MinMaxFloat(56, 80);
-    system.main.startRotation = MinMaxFloat(0, 360);
-    system.shape.type = ParticleShapeType::Circle;
-    system.shape.radius = 30;
-    system.emission.bursts = {ParticleBurst{0, 5}};
-    auto& coins = go.AddComponent<CollectParticles>();
-    coins.particleSystem = &system;
-    coins.rotateAngle = 180;
+    CollectParticles& coins = AddCoinFlight(world, emitter.gameObject(), {40, {220, 520}, {56, 80}, 30, 5});
     coins.lifeTime = kFlightLifeTime;
     coins.spawnRate = kFlightSpawnRate;
     coins.duration = kCountSeconds;
     coins.disappearThreshold = kDisappearThreshold;
     coins.UpdateProperties();
-    auto& graphic = go.AddComponent<CoinParticleGraphic>();
-    graphic.sprite = world.Get<UIKitSprites>().coin();
-    graphic.raycastTarget = false;
     return coins;
 }
 

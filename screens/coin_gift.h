@@ -6,6 +6,7 @@
 // A gift pays through the profile's Earn, all of it as its count starts (and saved), and the counter
 // then counts up to it; gifts counting at once share one tally of coins still to count, so the
 // counter stays consistent and every gift lands in full: nothing writes a balance worked out earlier.
+#include <memory>
 #include <string>
 
 #include "engine/math/math.h"
@@ -13,13 +14,17 @@
 
 namespace ws {
 
+class Canvas;
 class CanvasGroup;
 class CollectParticles;
 class Component;
 class GameObject;
 class RectTransform;
+class Text;
 class Transform;
+class UIImage;
 class World;
+struct Sprite;
 
 namespace CoinGift {
 
@@ -29,6 +34,24 @@ inline constexpr float kCountSeconds = 0.5f;
 inline constexpr float kDisappearThreshold = 0.05f;
 inline constexpr float kChimeInterval = 0.12f;
 inline constexpr float kLandedPause = 0.25f;
+
+// A gift popup's own canvas at `sortingOrder` with the dim backdrop over the screen, and the paper
+// card of `size` centred `center` from the screen's centre that the rest goes on.
+struct Card {
+    GameObject* root = nullptr;  // the canvas's object
+    Transform* top = nullptr;    // the canvas, for what goes over the card
+    UIImage* dimmer = nullptr;
+    Transform* panel = nullptr;  // the card
+};
+Card MakeCard(World& world, Transform* parent, const std::string& name, int sortingOrder, Vector2 center,
+              Vector2 size);
+// A picture centred `center` from its parent's centre that takes no touches; `sliced` keeps a panel
+// sprite's round corners at any size.
+UIImage& AddImage(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+                  std::shared_ptr<Sprite> sprite, Color color, bool sliced = false);
+// A label in a rect of its own centred `center` from its parent's centre.
+Text& AddText(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+              const std::string& text, int fontSize, Color color);
 
 // The popup's title on a wood ribbon; the ribbon's rect (with a canvas group) is what the entrance
 // animation scales and lifts.

@@ -227,6 +227,18 @@ UIImage& MakeDimmer(World& world, Transform* parent, Color color) {
     return image;
 }
 
+UIImage& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color, bool sliced) {
+    auto& image = rect.gameObject().AddComponent<UIImage>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycastTarget = false;
+    if (sliced) {
+        image.type = ImageType::Sliced;
+        image.sliceBorder = Vector4(UIKitSprites::kCorner);
+    }
+    return image;
+}
+
 Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fontSize, Color color,
                 bool bold, TextAnchor alignment) {
     RectTransform& rt = MakeStretched(world, parent, "Label");

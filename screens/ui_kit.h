@@ -74,6 +74,9 @@ UIImage& MakePanel(World& world, Transform* parent, const std::string& name, Vec
                    Color color);
 // A full-parent image that takes touches, as a popup's dim backdrop.
 UIImage& MakeDimmer(World& world, Transform* parent, Color color = Palette::dimmer);
+// A picture of `sprite` tinted `color` on `rect` that takes no touches; `sliced` keeps a panel
+// sprite's round corners at any size.
+UIImage& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color color, bool sliced = false);
 // A label filling its parent.
 Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fontSize, Color color,
                 bool bold = true, TextAnchor alignment = TextAnchor::MiddleCenter);

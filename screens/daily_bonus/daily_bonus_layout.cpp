@@ -4,7 +4,6 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -25,21 +24,8 @@ constexpr float kTileSize = 168;
 constexpr float kTileStep = 180;
 constexpr int kTilesPerRow = 5;
 
-UIImage& AddImage(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
-                  std::shared_ptr<Sprite> sprite, Color color) {
-    RectTransform& rect = UIKit::MakeRect(world, parent, name, center, size);
-    auto& image = rect.gameObject().AddComponent<UIImage>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& AddText(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
-              const std::string& text, int fontSize, Color color) {
-    RectTransform& rect = UIKit::MakeRect(world, parent, name, center, size);
-    return UIKit::MakeLabel(world, &rect.transform(), text, fontSize, color);
-}
+using CoinGift::AddImage;
+using CoinGift::AddText;
 
 // A day's tile; its children in order: the day, the coin (where the coins fly from), the amount,
 // the veil of a received day.
@@ -84,16 +70,14 @@ DailyBonusView& MakeDailyBonusView(World& world, Transform* parent, int sortingO
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
             auto& sprites = w.Get<UIKitSprites>();
-            Canvas& canvas = UIKit::MakeCanvas(w, p, "Daily Bonus View", sortingOrder);
-            GameObject& root = canvas.gameObject();
-            Transform* top = &canvas.transform();
-            UIImage& dimmer = UIKit::MakeDimmer(w, top);
-            RectTransform& main = UIKit::MakeRect(w, top, "Main", Vector2(0, 30), kCardSize);
-            Transform* panel = &main.transform();
-            UIKit::MakePanel(w, panel, "Card", Vector2(0), kCardSize, Palette::paper);
+            const CoinGift::Card card = CoinGift::MakeCard(w, p, "Daily Bonus View", sortingOrder, Vector2(0, 30),
+                                                           kCardSize);
+            GameObject& root = *card.root;
+            Transform* top = card.top;
+            Transform* panel = card.panel;
 
             auto& view = root.AddComponent<DailyBonusView>();
-            view.backgroundImage = &dimmer;
+            view.backgroundImage = card.dimmer;
             view.receivedElementBgSprite = sprites.panel();
             view.pendingElementBgSprite = sprites.panel();
             view.currentElementBgSprite = sprites.buttonFace();

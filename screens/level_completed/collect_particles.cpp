@@ -7,6 +7,7 @@
 #include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_mesh_writer.h"
+#include "screens/ui_kit.h"
 
 namespace ws {
 
@@ -110,6 +111,27 @@ void CoinParticleGraphic::PopulateMesh(UIMeshWriter& writer) {
         writer.AddTriangle(bl, tl, tr);
         writer.AddTriangle(bl, tr, br);
     }
+}
+
+CollectParticles& AddCoinFlight(World& world, GameObject& go, const CoinPuff& puff) {
+    auto& system = go.AddComponent<ParticleSystem>();
+    system.main.playOnAwake = false;
+    system.main.looping = false;
+    system.main.maxParticles = puff.maxParticles;
+    system.main.startSpeed = puff.startSpeed;
+    system.main.startSize = puff.startSize;
+    system.main.startRotation = MinMaxFloat(0, 360);
+    system.shape.type = ParticleShapeType::Circle;
+    system.shape.radius = puff.radius;
+    system.emission.bursts = {ParticleBurst{0, puff.burst}};
+    auto& coins = go.AddComponent<CollectParticles>();
+    coins.particleSystem = &system;
+    coins.rotateAngle = 180;
+    coins.UpdateProperties();
+    auto& graphic = go.AddComponent<CoinParticleGraphic>();
+    graphic.sprite = world.Get<UIKitSprites>().coin();
+    graphic.raycastTarget = false;
+    return coins;
 }
 
 }  // namespace ws

@@ -13,6 +13,8 @@
 
 namespace ws {
 
+class GameObject;
+class World;
 struct Sprite;
 
 class CollectParticles : public Component {
@@ -58,5 +60,19 @@ public:
     std::shared_ptr<Texture> mainTexture() const override;
     void PopulateMesh(UIMeshWriter& writer) override;
 };
+
+// The puff a coin flight bursts out in: at most `maxParticles` coins, thrown at `startSpeed` and
+// drawn at `startSize` (reference units) from within `radius`, `burst` of them at once.
+struct CoinPuff {
+    int maxParticles = 40;
+    MinMaxFloat startSpeed;
+    MinMaxFloat startSize;
+    float radius = 30;
+    int burst = 5;
+};
+
+// Gives the UI element `go` a coin flight: the particles, their pull towards the target and the
+// coins drawn in the kit's coin picture. Nothing flies until it plays.
+CollectParticles& AddCoinFlight(World& world, GameObject& go, const CoinPuff& puff);
 
 }  // namespace ws

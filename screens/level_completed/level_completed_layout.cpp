@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/particles/particle_system.h"
 #include "engine/render/image.h"
 #include "engine/render/image_painter.h"
 #include "engine/render/sprite.h"
@@ -48,17 +47,7 @@ std::shared_ptr<Sprite> ArrowSprite() {
     return Sprite::FromTexture(Texture2D::FromImage(std::move(img)), 100);
 }
 
-UIImage& AddImage(RectTransform& rt, std::shared_ptr<Sprite> sprite, Color color, bool sliced = false) {
-    auto& image = rt.gameObject().AddComponent<UIImage>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = false;
-    if (sliced) {
-        image.type = ImageType::Sliced;
-        image.sliceBorder = Vector4(UIKitSprites::kCorner);
-    }
-    return image;
-}
+using UIKit::AddImage;
 
 Text& AddText(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
               int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
@@ -217,24 +206,8 @@ void BuildButtons(World& world, Transform* root, LevelCompletedUIView& view) {
 void BuildCoinFlight(World& world, Transform* root, LevelCompletedUIView& view) {
     RectTransform& layer = UIKit::MakeStretched(world, root, "Coin Flight");
     RectTransform& emitter = UIKit::MakeRect(world, &layer.transform(), "Coins", Vector2(0), Vector2(100));
-    GameObject& go = emitter.gameObject();
-    auto& system = go.AddComponent<ParticleSystem>();
-    system.main.playOnAwake = false;
-    system.main.looping = false;
-    system.main.maxParticles = 48;
-    system.main.startSpeed = MinMaxFloat(260, 620);
-    system.main.startSize = MinMaxFloat(64, 88);
-    system.main.startRotation = MinMaxFloat(0, 360);
-    system.shape.type = ParticleShapeType::Circle;
-    system.shape.radius = 40;
-    system.emission.bursts = {ParticleBurst{0, 6}};  // a handful at once, so the flight starts on the tap
-    auto& coins = go.AddComponent<CollectParticles>();
-    coins.particleSystem = &system;
-    coins.rotateAngle = 180;
-    coins.UpdateProperties();
-    auto& graphic = go.AddComponent<CoinParticleGraphic>();
-    graphic.sprite = world.Get<UIKitSprites>().coin();
-    graphic.raycastTarget = false;
+    // A handful at once, so the flight starts on the tap.
+    CollectParticles& coins = AddCoinFlight(world, emitter.gameObject(), {48, {260, 620}, {64, 88}, 40, 6});
     view.collectParticleCoin = &coins;
 }
 

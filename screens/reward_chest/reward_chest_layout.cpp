@@ -4,7 +4,6 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -23,25 +22,8 @@ constexpr Vector2 kCardSize{980, 1400};
 constexpr Vector2 kChestSize{250, 230};
 constexpr float kChestStep = 280;
 
-UIImage& AddImage(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
-                  std::shared_ptr<Sprite> sprite, Color color, bool sliced = false) {
-    RectTransform& rect = UIKit::MakeRect(world, parent, name, center, size);
-    auto& image = rect.gameObject().AddComponent<UIImage>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = false;
-    if (sliced) {
-        image.type = ImageType::Sliced;
-        image.sliceBorder = Vector4(UIKitSprites::kCorner);
-    }
-    return image;
-}
-
-Text& AddText(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
-              const std::string& text, int fontSize, Color color) {
-    RectTransform& rect = UIKit::MakeRect(world, parent, name, center, size);
-    return UIKit::MakeLabel(world, &rect.transform(), text, fontSize, color);
-}
+using CoinGift::AddImage;
+using CoinGift::AddText;
 
 // A chest button; its children in order: the caption MakeButton gives, the body (where the coins
 // fly from), the reward shown once it is open.
@@ -88,16 +70,14 @@ RewardChestPopup& MakeRewardChestPopup(World& world, Transform* parent, int sort
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
             auto& sprites = w.Get<UIKitSprites>();
-            Canvas& canvas = UIKit::MakeCanvas(w, p, "Reward Chest Popup", sortingOrder);
-            GameObject& root = canvas.gameObject();
-            Transform* top = &canvas.transform();
-            UIImage& dimmer = UIKit::MakeDimmer(w, top);
-            RectTransform& main = UIKit::MakeRect(w, top, "Main", Vector2(0, 0), kCardSize);
-            Transform* panel = &main.transform();
-            UIKit::MakePanel(w, panel, "Card", Vector2(0), kCardSize, Palette::paper);
+            const CoinGift::Card card = CoinGift::MakeCard(w, p, "Reward Chest Popup", sortingOrder, Vector2(0, 0),
+                                                           kCardSize);
+            GameObject& root = *card.root;
+            Transform* top = card.top;
+            Transform* panel = card.panel;
 
             auto& popup = root.AddComponent<RewardChestPopup>();
-            popup.backgroundImage = &dimmer;
+            popup.backgroundImage = card.dimmer;
             auto& animation = root.AddComponent<OpenChestPopupAnimation>();
             popup.animation = &animation;
             animation.ribbon = &CoinGift::MakeRibbon(w, panel, "REWARD CHESTS", Vector2(0, kCardSize.y / 2 - 20),

@@ -5,7 +5,6 @@
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
 #include "engine/math/random.h"
-#include "engine/particles/particle_system.h"
 #include "engine/sequence/sequence.h"
 #include "engine/sequence/sequence_runner.h"
 #include "engine/tween/tweens.h"
@@ -118,24 +117,7 @@ ButtonGetMoreCoins& MakeButtonGetMoreCoins(World& world, Transform* parent, cons
 
     // The coins fly over everything of the popup, from the button's coin.
     RectTransform& emitter = UIKit::MakeRect(world, face, "Coin Flight", Vector2(0), Vector2(100));
-    GameObject& go = emitter.gameObject();
-    auto& system = go.AddComponent<ParticleSystem>();
-    system.main.playOnAwake = false;
-    system.main.looping = false;
-    system.main.maxParticles = 32;
-    system.main.startSpeed = MinMaxFloat(200, 480);
-    system.main.startSize = MinMaxFloat(56, 76);
-    system.main.startRotation = MinMaxFloat(0, 360);
-    system.shape.type = ParticleShapeType::Circle;
-    system.shape.radius = 30;
-    system.emission.bursts = {ParticleBurst{0, 5}};
-    auto& coins = go.AddComponent<CollectParticles>();
-    coins.particleSystem = &system;
-    coins.rotateAngle = 180;
-    coins.UpdateProperties();
-    auto& graphic = go.AddComponent<CoinParticleGraphic>();
-    graphic.sprite = sprites.coin();
-    graphic.raycastTarget = false;
+    CollectParticles& coins = AddCoinFlight(world, emitter.gameObject(), {32, {200, 480}, {56, 76}, 30, 5});
     self.collectParticleCoin = &coins;
     return self;
 }

@@ -1,16 +1,8 @@
 #include "woodturning/evaluate/evaluate_step_template.h"
 
-#include <memory>
-
+#include "core/level/show_stage.h"
 #include "engine/game_object.h"
-#include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/image.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/primitives.h"
-#include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 #include "engine/transform.h"
 #include "woodturning/evaluate/woodturning_evaluate_step.h"
 #include "woodturning/level/lathe_set.h"
@@ -36,69 +28,24 @@ constexpr Vector2 kBackdropSize{60, 80};
 constexpr float kOneStar = 50, kTwoStars = 70, kThreeStars = 85;
 
 // Cool and soft, so the pale wood and the warm confetti stand out from it.
-const Color kWallLight{0.62f, 0.7f, 0.78f, 1};
-const Color kWallDark{0.27f, 0.32f, 0.4f, 1};
-const Color kConfettiWarm{1.0f, 0.83f, 0.15f, 1};
-const Color kConfettiCool{0.95f, 0.25f, 0.62f, 1};
+const WallLook kWallLook{{0.62f, 0.7f, 0.78f, 1}, {0.27f, 0.32f, 0.4f, 1}, 1.6f, 1.6f};
+const ConfettiLook kConfettiLook{{5, 11}, {0.25f, 0.45f}, 0.45f, 200, 90, 60, 0.8f};
 
-// A workshop wall, lighter in the middle, as a small picture the sprite shader stretches: the
-// material's colour fades it in over the lathe.
-std::shared_ptr<Texture2D> WallPicture() {
-    constexpr int kSize = 64;
-    Image image(kSize, kSize);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const Vector2 d = (Vector2(x, y) + 0.5f) / float(kSize) - Vector2(0.5f, 0.55f);
-            const float t = glm::clamp(glm::length(d * Vector2(1.6f, 1.0f)) * 1.6f, 0.0f, 1.0f);
-            image.SetPixel(x, y, glm::mix(kWallLight, kWallDark, t * t * (3 - 2 * t)));
-        }
-    return Texture2D::FromImage(std::move(image));
-}
-
+// A workshop wall that fades in over the lathe.
 GameObject& BuildBackdrop(World& world, Transform* parent, const WoodturningSceneValues& v,
                           WoodturningEvaluateStep& step) {
     GameObject& go = world.CreateGameObject(kBackdrop, parent);
     go.transform().SetPosition({v.viewCenter.x, v.viewCenter.y, kBackdropZ});
-    go.AddComponent<MeshFilter>(std::make_shared<Mesh>(Primitives::Quad(kBackdropSize)));
-    auto material = std::make_shared<Material>("sprite");
-    material->SetTexture("_MainTex", WallPicture());
-    material->SetColor({1, 1, 1, 0});
-    go.AddComponent<MeshRenderer>(material);
-    step.materialBackground = material;
+    step.materialBackground = AddShowBackdrop(go, kBackdropSize, kWallLook);
     go.SetActive(false);
     return go;
 }
 
-// Paper flakes thrown up and out from above the piece, fluttering down over it.
+// Thrown up and out from above the piece, fluttering down over it.
 ParticleSystem& BuildConfetti(World& world, Transform* parent) {
     GameObject& go = world.CreateGameObject(kConfetti, parent);
     go.transform().SetPosition(kTargetPosition + Vector3(0, 3.5f, -1.5f));
-    auto& confetti = go.AddComponent<ParticleSystem>();
-    // Awake has already started it with the defaults.
-    confetti.Stop(true);
-    confetti.main.playOnAwake = false;
-    confetti.main.looping = false;
-    confetti.main.duration = 0.5f;
-    confetti.main.startLifetime = {2.2f, 3.2f};
-    confetti.main.startSpeed = {5, 11};
-    confetti.main.startSize = {0.25f, 0.45f};
-    confetti.main.startRotation = {0, 360};
-    confetti.main.startColor = MinMaxColor(kConfettiWarm, kConfettiCool);
-    confetti.main.gravityModifier = 0.45f;
-    confetti.main.simulationSpace = SimulationSpace::World;
-    confetti.main.maxParticles = 200;
-    confetti.emission.rateOverTime = 0;
-    confetti.emission.bursts = {{0, 90, 1, 0.01f}, {0.15f, 60, 1, 0.01f}};
-    confetti.shape.type = ParticleShapeType::Sphere;
-    confetti.shape.radius = 0.8f;
-    confetti.rotationOverLifetime.enabled = true;
-    confetti.rotationOverLifetime.angularVelocity = {-360, 360};
-    auto& renderer = go.AddComponent<ParticleRenderer>();
-    // Flakes, not dots: a plain strip twice as wide as it is tall.
-    auto material = std::make_shared<Material>("particle");
-    material->SetTexture("_MainTex", Texture2D::FromImage(Image(8, 4, Colors::White)));
-    renderer.material = material;
-    return confetti;
+    return AddShowConfetti(go, kConfettiLook);
 }
 
 }  // namespace
