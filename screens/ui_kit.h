@@ -44,13 +44,16 @@ public:
     // A vertical gradient of two tints for full-screen backgrounds.
     std::shared_ptr<Sprite> backdrop();
     std::shared_ptr<Sprite> circle();
+    // A soft halo, sliced by kGlowFade: opaque inside, fading out over its border to nothing.
+    std::shared_ptr<Sprite> glow();
     std::shared_ptr<Sprite> star();
     std::shared_ptr<Sprite> coin();
 
     static constexpr float kCorner = 40;
+    static constexpr float kGlowFade = 60;
 
 private:
-    std::shared_ptr<Sprite> panel_, buttonFace_, backdrop_, circle_, star_, coin_;
+    std::shared_ptr<Sprite> panel_, buttonFace_, backdrop_, circle_, glow_, star_, coin_;
 };
 
 namespace UIKit {
