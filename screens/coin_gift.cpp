@@ -140,11 +140,11 @@ CounterHome& Home() {
 
 }  // namespace
 
-LiftedCounter::LiftedCounter(World& world, Transform& below) {
+LiftedCounter::LiftedCounter(World& world, Transform& dim) {
     CounterHome& home = Home();
     if (home.holders++ > 0) return;
     CashInfoView* counter = CashInfoView::Current(world);
-    Transform* layer = below.parent();
+    Transform* layer = dim.parent();
     if (!counter || !layer || !counter->transform().parent()) return;
     RectTransform& rect = RectTransform::Of(counter->gameObject());
     home.counter = counter;
@@ -156,7 +156,7 @@ LiftedCounter::LiftedCounter(World& world, Transform& below) {
     // Both are full-screen canvases of one scale: the same point in the popup is the same place.
     const Vector3 at = counter->transform().position();
     counter->transform().SetParent(layer, false);
-    counter->transform().SetSiblingIndex(below.GetSiblingIndex());
+    counter->transform().SetSiblingIndex(dim.GetSiblingIndex() + 1);
     rect.anchoredPosition = Vector2(layer->InverseTransformPoint(at));
 }
 
@@ -169,10 +169,6 @@ LiftedCounter::~LiftedCounter() {
         RectTransform::Of(home.counter->gameObject()).anchoredPosition = home.anchoredPosition;
     }
     home = CounterHome{};
-}
-
-bool LiftedCounter::IsLifted() {
-    return Home().counter != nullptr;
 }
 
 Sequence CountIn(World& world, Component& owner, int reward, std::string reason) {

@@ -46,18 +46,16 @@ CollectParticles& MakeCoinFlight(World& world, Transform* parent, const std::str
 void FlyCoins(World& world, CollectParticles& flight, Transform& source, Transform* target = nullptr);
 
 // While a gift's coins fly to the coin counter, the counter shows above the gift's popup, clear of
-// its dim: it moves into the popup's tree just before `below` (the popup's coin flight layer, so the
-// coins still land on top of it) and goes back to its own row, where it was, once the last holder
-// goes. Holders may overlap (the chests pay three at once); the counter takes no taps anywhere.
+// its dim: it moves into the popup's tree just after `dim` (so the popup's panels and its coin
+// flights, which come later, still draw over it) and goes back to its own row, where it was, once
+// the last holder goes. Holders may overlap (the chests pay three at once); the counter takes no
+// taps anywhere.
 class LiftedCounter {
 public:
-    LiftedCounter(World& world, Transform& below);
+    LiftedCounter(World& world, Transform& dim);
     ~LiftedCounter();
     LiftedCounter(const LiftedCounter&) = delete;
     LiftedCounter& operator=(const LiftedCounter&) = delete;
-
-    // Whether the counter is up above a popup now.
-    static bool IsLifted();
 };
 
 // After the flight: pays `reward` coins into the profile (and saves it), then five or six chimes

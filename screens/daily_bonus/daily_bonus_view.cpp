@@ -211,8 +211,7 @@ Sequence DailyBonusView::PayOut(int multiplier, bool waitForInterstitial) {
     {
         // The counter comes up over the dim to take the coins, and goes back once they are in.
         std::optional<CoinGift::LiftedCounter> lifted;
-        if (collectParticles && collectParticles->transform().parent())
-            lifted.emplace(world(), *collectParticles->transform().parent());
+        if (backgroundImage) lifted.emplace(world(), backgroundImage->transform());
         if (collectParticles && day < static_cast<int>(elements.size()) && elements[day]) {
             Transform& tile = elements[day]->transform();
             CoinGift::FlyCoins(world(), *collectParticles, tile.childCount() > 1 ? *tile.GetChild(1) : tile,

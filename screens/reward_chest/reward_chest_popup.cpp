@@ -89,10 +89,9 @@ Sequence RewardChestPopup::ProcessOpenChest(ChestItem& chest, int opened) {
     chest.ShowCoinReward(reward, true);
     CollectParticles* flight = collectParticlesPool[(opened - 1) % 3];
     {
-        // The counter comes up over the dim, under every flight of the pool, until these coins are in.
+        // The counter comes up over the dim to take the coins, and goes back once they are in.
         std::optional<CoinGift::LiftedCounter> lifted;
-        if (CollectParticles* first = collectParticlesPool[0]; first && first->transform().parent())
-            lifted.emplace(world(), *first->transform().parent());
+        if (backgroundImage) lifted.emplace(world(), backgroundImage->transform());
         if (flight) {
             Transform& at = chest.transform();
             CoinGift::FlyCoins(world(), *flight, at.childCount() > 1 ? *at.GetChild(1) : at, targetCoinTransform);
