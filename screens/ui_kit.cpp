@@ -283,9 +283,19 @@ Button& GuardAgainstDoubleTaps(Button& button) {
     return button;
 }
 
+namespace {
+Text* FindCaption(const Transform& under) {
+    for (Transform* child : under.children())
+        if (child->gameObject().name() == "Caption")
+            if (Text* text = child->gameObject().GetComponent<Text>()) return text;
+    for (Transform* child : under.children())
+        if (Text* text = FindCaption(*child)) return text;
+    return nullptr;
+}
+}  // namespace
+
 Text* ButtonCaption(Button& button) {
-    Transform* caption = button.transform().Find("Caption");
-    return caption ? caption->gameObject().GetComponent<Text>() : nullptr;
+    return FindCaption(button.transform());
 }
 
 }  // namespace UIKit

@@ -83,7 +83,8 @@ Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fo
 // A glossy rounded button with a centred caption; the caption is the button object's first child.
 Button& MakeButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
                    Color color, const std::string& caption, int fontSize = 64);
-// The caption MakeButton put on `button`.
+// The caption MakeButton put on `button`, also where a builder moved it deeper under the button (the
+// start button's breathing face carries it).
 Text* ButtonCaption(Button& button);
 // Long enough to swallow a double tap's second tap, short enough that no deliberate tap is lost.
 constexpr float kStepButtonGuardSeconds = 0.25f;

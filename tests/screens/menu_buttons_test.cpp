@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "screens/button_select_mode.h"
 #include "screens/button_try_it.h"
@@ -38,6 +39,9 @@ TEST_F(MenuButtonsTest, TryItShowsOnlyWhileTheLaserIsOutOfReach) {
 // exactly where the button is at rest, whatever the face's size at that moment.
 TEST_F(MenuButtonsTest, TheStartButtonBreathesWhileItsTapAreaKeepsItsSize) {
     MainMenuView& view = MakeMainMenuView(world, &canvas->transform(), "Button Woodturning", "PLAY", Vector2(0));
+    Text* caption = UIKit::ButtonCaption(*view.startButton);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, "PLAY");
     int taps = 0;
     view.startButton->onClick.Add([&taps] { ++taps; });
     Frame();
