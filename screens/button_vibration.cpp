@@ -25,18 +25,17 @@ void ButtonVibration::Refresh() {
     if (image) image->sprite = OptionSetting::vibrateEnabled ? spriteOn : spriteOff;
 }
 
-ButtonVibration& MakeButtonVibration(World& world, Transform* parent, Vector2 center) {
+ButtonVibration& MakeButtonVibration(World& world, Transform* parent, Vector2 center, Vector2 size) {
     // Built as a template, so the button first wakes with its sprites in place and shows the switch.
     GameObject& go = world.Instantiate(
-        [center](World& w, Transform* p) -> GameObject& {
-            Button& button =
-                UIKit::MakeButton(w, p, "Button Vibration", center, Vector2(140, 140), Palette::wood, "");
+        [center, size](World& w, Transform* p) -> GameObject& {
+            Button& button = UIKit::MakeButton(w, p, "Button Vibration", center, size, Palette::wood, "");
             auto& face = *button.gameObject().GetComponent<UIImage>();
             face.sprite = w.Get<UIKitSprites>().circle();
             face.type = ImageType::Simple;
 
             RectTransform& iconRect =
-                UIKit::MakeRect(w, &button.transform(), "Icon", Vector2(0), Vector2(96, 96));
+                UIKit::MakeRect(w, &button.transform(), "Icon", Vector2(0), size * (96.0f / 140));
             auto& icon = iconRect.gameObject().AddComponent<UIImage>();
             icon.raycastTarget = false;
 

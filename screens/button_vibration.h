@@ -28,6 +28,7 @@ protected:
 
 // A round button named "Button Vibration" centred `center` units from the parent's centre; its
 // click is wired to Toggle.
-ButtonVibration& MakeButtonVibration(World& world, Transform* parent, Vector2 center = Vector2(-440, 860));
+ButtonVibration& MakeButtonVibration(World& world, Transform* parent, Vector2 center = Vector2(-440, 860),
+                                     Vector2 size = Vector2(140, 140));
 
 }  // namespace ws

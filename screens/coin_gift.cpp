@@ -129,6 +129,56 @@ struct Count {
 
 }  // namespace
 
+namespace {
+
+// Where the lifted counter came from, and how many gifts hold it up.
+struct CounterHome {
+    int holders = 0;
+    CashInfoView* counter = nullptr;
+    LifeToken counterLife;
+    Transform* row = nullptr;
+    LifeToken rowLife;
+    int siblingIndex = 0;
+    Vector2 anchoredPosition{0};
+};
+
+CounterHome& Home() {
+    return Context::Current().Get<CounterHome>();
+}
+
+}  // namespace
+
+LiftedCounter::LiftedCounter(World& world, Transform& dim) {
+    CounterHome& home = Home();
+    if (home.holders++ > 0) return;
+    CashInfoView* counter = CashInfoView::Current(world);
+    Transform* layer = dim.parent();
+    if (!counter || !layer || !counter->transform().parent()) return;
+    RectTransform& rect = RectTransform::Of(counter->gameObject());
+    home.counter = counter;
+    home.counterLife = counter->lifeToken();
+    home.row = counter->transform().parent();
+    home.rowLife = home.row->gameObject().lifeToken();
+    home.siblingIndex = counter->transform().GetSiblingIndex();
+    home.anchoredPosition = rect.anchoredPosition;
+    // Both are full-screen canvases of one scale: the same point in the popup is the same place.
+    const Vector3 at = counter->transform().position();
+    counter->transform().SetParent(layer, false);
+    counter->transform().SetSiblingIndex(dim.GetSiblingIndex() + 1);
+    rect.anchoredPosition = Vector2(layer->InverseTransformPoint(at));
+}
+
+LiftedCounter::~LiftedCounter() {
+    CounterHome& home = Home();
+    if (--home.holders > 0) return;
+    if (home.counter && IsAlive(home.counterLife) && home.row && IsAlive(home.rowLife)) {
+        home.counter->transform().SetParent(home.row, false);
+        home.counter->transform().SetSiblingIndex(home.siblingIndex);
+        RectTransform::Of(home.counter->gameObject()).anchoredPosition = home.anchoredPosition;
+    }
+    home = CounterHome{};
+}
+
 Sequence CountIn(World& world, Component& owner, int reward, std::string reason) {
     if (reward <= 0 || !UserData::current) co_return;
     // Paid in full at once, with the day or the chest that gave it, and counted up on the counter.

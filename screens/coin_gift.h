@@ -68,6 +68,19 @@ CollectParticles& MakeCoinFlight(World& world, Transform* parent, const std::str
 // Sends the coins from `source`'s middle towards `target`, or when null the coin counter on screen.
 void FlyCoins(World& world, CollectParticles& flight, Transform& source, Transform* target = nullptr);
 
+// While a gift's coins fly to the coin counter, the counter shows above the gift's popup, clear of
+// its dim: it moves into the popup's tree just after `dim` (so the popup's panels and its coin
+// flights, which come later, still draw over it) and goes back to its own row, where it was, once
+// the last holder goes. Holders may overlap (the chests pay three at once); the counter takes no
+// taps anywhere.
+class LiftedCounter {
+public:
+    LiftedCounter(World& world, Transform& dim);
+    ~LiftedCounter();
+    LiftedCounter(const LiftedCounter&) = delete;
+    LiftedCounter& operator=(const LiftedCounter&) = delete;
+};
+
 // After the flight: pays `reward` coins into the profile (and saves it), then five or six chimes
 // while the counter counts them up, then a short pause. `reason` goes to the coin log.
 Sequence CountIn(World& world, Component& owner, int reward, std::string reason);

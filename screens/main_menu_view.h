@@ -1,5 +1,6 @@
 #pragma once
-// The living main menu: the start button breathes and the glow behind it pulses with it.
+// The living main menu: the start button breathes and the glow behind it pulses with it. Only the
+// button's face breathes: the button itself, and so where it takes taps, keeps its size.
 #include <string>
 
 #include "engine/component.h"
@@ -17,7 +18,9 @@ public:
     static constexpr float kPulseSpeed = 1.6f;  // radians a second
     static constexpr float kBreath = 0.05f;     // of the button's size
     static constexpr float kGlowAlpha = 0.5f;
+    static constexpr float kPressedScale = 0.94f;  // as every button squashes under the finger
 
+    // The start button's face and caption, which breathe inside the button's fixed tap area.
     Transform* startButtonTransform = nullptr;
     Graphic* glowTextImage = nullptr;
     float time = 0;

@@ -1,5 +1,9 @@
 #include "screens/tutorial_swipe.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "engine/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -39,13 +43,35 @@ void TutorialSwipe::Hide(bool withAnimation) {
     });
 }
 
+Vector2 TutorialSwipe::FigureEightAt(float t, float scaleX, float scaleY) {
+    const float k = 2 / (3 - std::cos(2 * t));
+    return {std::cos(t) * k * scaleX, std::sin(2 * t) * k * 0.5f * scaleY};
+}
+
 void TutorialSwipe::StartSwing() {
     if (!finger || swing_.IsActive()) return;
     RectTransform* rect = finger;
-    rect->anchoredPosition = {-kSwing, rect->anchoredPosition.y};
+    const Vector2 home = fingerHome;
+    if (path == SwipePath::FigureEight) {
+        const float sx = scaleX, sy = scaleY;
+        auto t = std::make_shared<float>(0.0f);
+        rect->anchoredPosition = home + FigureEightAt(0, sx, sy);
+        swing_ = Tweens::To<float>(
+                     world(), [t] { return *t; },
+                     [t, rect, home, sx, sy](float v) {
+                         *t = v;
+                         rect->anchoredPosition = home + FigureEightAt(v, sx, sy);
+                     },
+                     2 * kPi, 2 * kPi / std::max(speedScale, 0.01f))
+                     .SetEase(Ease::Linear)
+                     .SetLoops(-1, LoopType::Restart)
+                     .SetTarget(*this);
+        return;
+    }
+    rect->anchoredPosition = {home.x - kSwing, home.y};
     swing_ = Tweens::To<float>(
                  world(), [rect] { return rect->anchoredPosition.x; },
-                 [rect](float x) { rect->anchoredPosition.x = x; }, kSwing, 0.9f)
+                 [rect](float x) { rect->anchoredPosition.x = x; }, home.x + kSwing, 0.9f)
                  .SetEase(Ease::InOutSine)
                  .SetLoops(-1, LoopType::Yoyo)
                  .SetTarget(*this);
@@ -66,6 +92,7 @@ TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center
     auto& swipe = root.gameObject().AddComponent<TutorialSwipe>();
     swipe.group = &group;
     swipe.finger = &finger;
+    swipe.fingerHome = finger.anchoredPosition;
     root.gameObject().SetActive(false);
     return swipe;
 }

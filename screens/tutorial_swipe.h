@@ -1,7 +1,8 @@
 #pragma once
-// The swipe hint of the board levels: a fingertip sliding to and fro over a line of text ("SWIPE
-// TO CUT" for the laser, "SWIPE TO SAND" for the sander), shown until the player first puts a
-// finger down. It never takes touches itself.
+// The swipe hint: a fingertip moving the way the player's finger should over a line of text,
+// shown until the player first puts a finger down. On the boards it slides to and fro ("SWIPE TO
+// CUT" for the laser, "SWIPE TO SAND" for the sander); on the lathe it runs a figure of eight, up
+// into the log and along it, the way the chisel is steered. It never takes touches itself.
 #include "engine/component.h"
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
@@ -12,6 +13,8 @@ namespace ws {
 class CanvasGroup;
 class RectTransform;
 
+enum class SwipePath { Sideways, FigureEight };
+
 class TutorialSwipe : public Component {
 public:
     static constexpr float kFadeSeconds = 0.3f;
@@ -19,6 +22,17 @@ public:
 
     CanvasGroup* group = nullptr;
     RectTransform* finger = nullptr;
+    // Where the fingertip rests, in its parent's units; the paths run about it.
+    Vector2 fingerHome{0};
+    SwipePath path = SwipePath::Sideways;
+    // The figure of eight: its reach sideways and up and down (canvas units), and how fast it runs
+    // (one loop takes 2 pi / speedScale seconds).
+    float scaleX = kSwing;
+    float scaleY = kSwing;
+    float speedScale = 1;
+
+    // Bernoulli's lemniscate at `t`, about the origin: (scaleX, 0) at t = 0, the crossing at pi / 2.
+    static Vector2 FigureEightAt(float t, float scaleX, float scaleY);
 
     void Show(bool withAnimation);
     void Hide(bool withAnimation);

@@ -101,6 +101,22 @@ std::shared_ptr<Sprite> UIKitSprites::circle() {
     return circle_;
 }
 
+std::shared_ptr<Sprite> UIKitSprites::glow() {
+    if (!glow_) {
+        const int n = kSliceSize;
+        const float half = n * 0.5f, fade = kGlowFade - 4;  // fully lit a little inside the border
+        Image img(n, n);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float d = RoundedBoxDistance(x + 0.5f - half, y + 0.5f - half, half - fade, 0);
+                float t = 1 - Clamp01(d / fade);
+                if (t > 0) img.SetPixel(x, y, Color(1, 1, 1, t * t * (3 - 2 * t)));
+            }
+        glow_ = MakeSprite(std::move(img));
+    }
+    return glow_;
+}
+
 std::shared_ptr<Sprite> UIKitSprites::star() {
     if (!star_) {
         const int n = 128, ss = 4;
@@ -279,9 +295,19 @@ Button& GuardAgainstDoubleTaps(Button& button) {
     return button;
 }
 
+namespace {
+Text* FindCaption(const Transform& under) {
+    for (Transform* child : under.children())
+        if (child->gameObject().name() == "Caption")
+            if (Text* text = child->gameObject().GetComponent<Text>()) return text;
+    for (Transform* child : under.children())
+        if (Text* text = FindCaption(*child)) return text;
+    return nullptr;
+}
+}  // namespace
+
 Text* ButtonCaption(Button& button) {
-    Transform* caption = button.transform().Find("Caption");
-    return caption ? caption->gameObject().GetComponent<Text>() : nullptr;
+    return FindCaption(button.transform());
 }
 
 }  // namespace UIKit

@@ -44,13 +44,16 @@ public:
     // A vertical gradient of two tints for full-screen backgrounds.
     std::shared_ptr<Sprite> backdrop();
     std::shared_ptr<Sprite> circle();
+    // A soft halo, sliced by kGlowFade: opaque inside, fading out over its border to nothing.
+    std::shared_ptr<Sprite> glow();
     std::shared_ptr<Sprite> star();
     std::shared_ptr<Sprite> coin();
 
     static constexpr float kCorner = 40;
+    static constexpr float kGlowFade = 60;
 
 private:
-    std::shared_ptr<Sprite> panel_, buttonFace_, backdrop_, circle_, star_, coin_;
+    std::shared_ptr<Sprite> panel_, buttonFace_, backdrop_, circle_, glow_, star_, coin_;
 };
 
 namespace UIKit {
@@ -83,7 +86,8 @@ Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fo
 // A glossy rounded button with a centred caption; the caption is the button object's first child.
 Button& MakeButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
                    Color color, const std::string& caption, int fontSize = 64);
-// The caption MakeButton put on `button`.
+// The caption MakeButton put on `button`, also where a builder moved it deeper under the button (the
+// start button's breathing face carries it).
 Text* ButtonCaption(Button& button);
 // Long enough to swallow a double tap's second tap, short enough that no deliberate tap is lost.
 constexpr float kStepButtonGuardSeconds = 0.25f;

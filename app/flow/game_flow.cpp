@@ -488,9 +488,9 @@ void GameFlow::RefreshModeButtons() {
         // Nothing is left to try on a bought mode, nor on one that can't be played.
         if (mode.tryPlacement && buttonTryIt)
             buttonTryIt->gameObject().SetActive(!open && mode.unavailable.empty());
+        // The face the button tints, which may lie over a tap area of its own.
         if (mode.startButton && !mode.unavailable.empty())
-            if (auto* face = mode.startButton->gameObject().GetComponent<UIImage>())
-                face->color = Palette::grey;
+            if (Graphic* face = mode.startButton->targetGraphic) face->color = Palette::grey;
     }
 }
 

@@ -202,7 +202,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     Transform* hudRow = &UIKit::MakeTopRow(world, &hud.transform(), "Top Row", v.topRowFromTop).transform();
     Button& settingsButton = UIKit::MakeButton(world, hudRow, "Button Settings", v.settingsButton,
                                                v.cornerButtonSize, Palette::wood, "\u2699", 84);
-    ButtonVibration& vibration = MakeButtonVibration(world, hudRow, v.vibrationButton);
+    ButtonVibration& vibration = MakeButtonVibration(world, hudRow, v.vibrationButton, v.cornerButtonSize);
     CashInfoView& cash = MakeCashInfoView(world, hudRow, v.cashCounter);
     // Looked up at each use: the counter goes with its scene, the hook stays.
     GameUtils::cashInfoUpdater = [&world] {

@@ -70,14 +70,16 @@ struct MenuSceneValues {
     Vector2 chestButton{475, 400};
     Vector2 giftButtonSize{110, 110};
 
-    // --- the top row, always there in and out of levels
+    // --- the top row, always there in and out of levels: four buttons and the 400 wide coin
+    // counter across the 1080 wide screen, 26 units in from either edge and 27 apart, so no tap
+    // meant for one lands on its neighbour
     float topRowFromTop = 100;
-    Vector2 cornerButtonSize{140, 140};
-    Vector2 settingsButton{-440, 0};
-    Vector2 vibrationButton{-280, 0};
-    Vector2 collectionButton{-120, 0};
-    Vector2 shopButton{25, 0};
-    Vector2 cashCounter{500, 0};  // its right edge
+    Vector2 cornerButtonSize{130, 130};
+    Vector2 settingsButton{-449, 0};
+    Vector2 vibrationButton{-292, 0};
+    Vector2 collectionButton{-135, 0};
+    Vector2 shopButton{22, 0};
+    Vector2 cashCounter{514, 0};  // its right edge
 };
 
 // The values in `path`, or the built-in ones (logged) when the file can't be used.

@@ -1,6 +1,7 @@
 #include "screens/daily_bonus/daily_bonus_view.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/audio/audio_utils.h"
 #include "core/profile/user_data.h"
@@ -207,13 +208,18 @@ Sequence DailyBonusView::PayOut(int multiplier, bool waitForInterstitial) {
     if (!collectParticles) collectParticles = &CoinGift::MakeCoinFlight(world(), &transform(), "Coin Flight");
     lastReward_ = MoveCycleOn(multiplier);
     UpdateElementState();
-    if (collectParticles && day < static_cast<int>(elements.size()) && elements[day]) {
-        Transform& tile = elements[day]->transform();
-        CoinGift::FlyCoins(world(), *collectParticles, tile.childCount() > 1 ? *tile.GetChild(1) : tile,
-                           targetCoinTransform);
+    {
+        // The counter comes up over the dim to take the coins, and goes back once they are in.
+        std::optional<CoinGift::LiftedCounter> lifted;
+        if (backgroundImage) lifted.emplace(world(), backgroundImage->transform());
+        if (collectParticles && day < static_cast<int>(elements.size()) && elements[day]) {
+            Transform& tile = elements[day]->transform();
+            CoinGift::FlyCoins(world(), *collectParticles, tile.childCount() > 1 ? *tile.GetChild(1) : tile,
+                               targetCoinTransform);
+        }
+        co_await WaitSeconds(collectParticles ? collectParticles->lifeTime : CoinGift::kFlightLifeTime);
+        co_await CoinGift::CountIn(world(), *this, lastReward_, "daily bonus day " + std::to_string(day + 1));
     }
-    co_await WaitSeconds(collectParticles ? collectParticles->lifeTime : CoinGift::kFlightLifeTime);
-    co_await CoinGift::CountIn(world(), *this, lastReward_, "daily bonus day " + std::to_string(day + 1));
     SetShown(blocker, false);
     paying_ = false;
 }

@@ -1,5 +1,7 @@
 #include "screens/reward_chest/reward_chest_popup.h"
 
+#include <optional>
+
 #include "core/audio/audio_utils.h"
 #include "engine/game_object.h"
 #include "engine/math/random.h"
@@ -86,12 +88,17 @@ Sequence RewardChestPopup::ProcessOpenChest(ChestItem& chest, int opened) {
     const int reward = rewards.RewardOf(opened);
     chest.ShowCoinReward(reward, true);
     CollectParticles* flight = collectParticlesPool[(opened - 1) % 3];
-    if (flight) {
-        Transform& at = chest.transform();
-        CoinGift::FlyCoins(world(), *flight, at.childCount() > 1 ? *at.GetChild(1) : at, targetCoinTransform);
+    {
+        // The counter comes up over the dim to take the coins, and goes back once they are in.
+        std::optional<CoinGift::LiftedCounter> lifted;
+        if (backgroundImage) lifted.emplace(world(), backgroundImage->transform());
+        if (flight) {
+            Transform& at = chest.transform();
+            CoinGift::FlyCoins(world(), *flight, at.childCount() > 1 ? *at.GetChild(1) : at, targetCoinTransform);
+        }
+        co_await WaitSeconds(flight ? flight->lifeTime : CoinGift::kFlightLifeTime);
+        co_await CoinGift::CountIn(world(), *this, reward, "reward chest " + std::to_string(opened));
     }
-    co_await WaitSeconds(flight ? flight->lifeTime : CoinGift::kFlightLifeTime);
-    co_await CoinGift::CountIn(world(), *this, reward, "reward chest " + std::to_string(opened));
     --payouts_;
     if (last) {
         if (blocker) blocker->SetActive(false);

@@ -7,15 +7,19 @@
 #include "core/catalogue/unlock_rules.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
+#include "engine/sequence/sequence_runner.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
 #include "screens/steps/panel_buttons.h"
+#include "screens/tutorial_swipe.h"
 #include "screens/ui_kit.h"
 #include "services/ad_placements.h"
 #include "services/native_ad_view.h"
+#include "woodturning/chisel/chisel.h"
 #include "woodturning/level/panel_rules.h"
+#include "woodturning/level/woodturning_cut_step.h"
 #include "woodturning/level/woodturning_skin_customization.h"
 
 namespace ws {
@@ -23,6 +27,30 @@ namespace ws {
 namespace {
 
 constexpr float kRackWidth = 1040;
+// The chisel hint: its middle above the screen's bottom edge (over the parked chisel, clear of the
+// rack), how wide and tall its figure of eight runs, and how long one loop takes.
+constexpr float kHintFromBottom = 600;
+constexpr Vector2 kHintReach{260, 300};
+constexpr float kHintLoopSeconds = 2.6f;
+// The chisel slides in first; the hint follows once it has settled.
+constexpr float kHintDelay = 1;
+
+// The hint shows after a moment unless the player is already steering, and goes at the first drag.
+Sequence ChiselHint(WoodturningCutUIView& view, TutorialSwipe& hint) {
+    hint.Hide(false);
+    auto steering = [&view] {
+        Chisel* chisel = view.CurrentChisel();
+        return chisel && chisel->touched();
+    };
+    for (float waited = 0; waited < kHintDelay; waited += view.world().time().deltaTime) {
+        if (steering()) co_return;
+        co_await NextFrame();
+    }
+    if (steering()) co_return;
+    hint.Show(true);
+    co_await WaitUntil(steering);
+    hint.Hide(true);
+}
 
 // A sponsored card in a rack cell: the ad's icon over its headline, hidden until it has an ad.
 NativeAdView& MakeNativeCard(World& world, ItemButtonRow& row, const char* key, int column) {
@@ -69,6 +97,15 @@ WoodturningCutUIView& MakeCutPanel(World& world, RectTransform& toolRow,
          {AdPlacements::NativeKey_Chisel1, AdPlacements::NativeKey_Chisel2, AdPlacements::NativeKey_Chisel3})
         view.nativeAdViews.push_back(&MakeNativeCard(world, row, key, column++));
     view.row = row;
+
+    Transform* canvas = toolRow.transform().parent();
+    Transform* hintRow = &UIKit::MakeBottomRow(world, canvas, "Hint Row", kHintFromBottom).transform();
+    TutorialSwipe& hint = MakeTutorialSwipe(world, hintRow, Vector2(0), "DRAG TO CUT");
+    hint.path = SwipePath::FigureEight;
+    hint.scaleX = kHintReach.x;
+    hint.scaleY = kHintReach.y;
+    hint.speedScale = 2 * kPi / kHintLoopSeconds;
+    view.tutorialSwipe = &hint;
     return view;
 }
 
@@ -92,6 +129,11 @@ void WoodturningCutUIView::Start() {
     }
     for (NativeAdView* card : nativeAdViews) card->LoadAd();
     SelectChiselButton(0, true);
+    if (tutorialSwipe && ShowsChiselHint(level)) StartSequence(*this, ChiselHint(*this, *tutorialSwipe));
+}
+
+Chisel* WoodturningCutUIView::CurrentChisel() const {
+    return customization && customization->cutStep ? customization->cutStep->currentChisel() : nullptr;
 }
 
 std::string WoodturningCutUIView::GetId(int idx) const {

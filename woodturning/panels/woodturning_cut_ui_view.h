@@ -3,6 +3,10 @@
 // id. The first chisel is always the player's; the others unlock as their tags say (coins, an
 // advertisement, a day or a level). After the chisels the rack has room for three sponsored cards
 // that show only once an advertisement has filled them.
+//
+// On the player's first lathe level the screen also shows how the chisel is steered: a fingertip
+// running a figure of eight above the rack, until the player first drags the chisel. It never
+// comes back on later levels.
 #include <string>
 #include <vector>
 
@@ -13,7 +17,9 @@ namespace ws {
 
 class ButtonSelectChisel;
 class NativeAdView;
+class Chisel;
 class RectTransform;
+class TutorialSwipe;
 class WoodturningSkinCustomization;
 struct TagUnlockSpawner;
 
@@ -25,6 +31,12 @@ public:
     ButtonSelectChisel* selectedButton = nullptr;
     ItemButtonRow row;
     std::vector<NativeAdView*> nativeAdViews;
+    TutorialSwipe* tutorialSwipe = nullptr;
+
+    // The woodturning levels that show the chisel hint: the first one only.
+    static bool ShowsChiselHint(int woodturningLevel) { return woodturningLevel <= 1; }
+    // The chisel on the lathe now (the rack may swap it while the hint shows).
+    Chisel* CurrentChisel() const;
 
     std::string GetId(int idx) const;
     bool IsUnlocked(const std::string& id) const;

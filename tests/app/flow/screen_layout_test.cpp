@@ -5,6 +5,7 @@
 // side fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/menu/main_scene.h"
 #include "engine/app/frame_renderer.h"
 #include "engine/app/screen_column.h"
+#include "engine/device/safe_area.h"
 #include "engine/platform/gl_window.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -229,6 +231,51 @@ TEST_P(ScreenLayoutTest, MenuPopupAndLatheControlsLieInsideTheWindow) {
     RunFor(1.5);
     Image pattern = DrawWindow("pattern");
     for (const char* name : {"Pattern Row", "Pattern Color Row"}) ExpectInsideWindow(name, pattern);
+}
+
+// The top row carries five controls across the screen's width: each keeps a finger's clear gap from
+// the next, on every shape, and the tall phones' notch and home bar take none of them.
+TEST_P(ScreenLayoutTest, TheMenusTopRowKeepsItsControlsApartInsideTheSafeArea) {
+    UseWindow(GetParam().window);
+    if (!gl) GTEST_SKIP() << "no GL context here";
+    // Phones as tall as 9 : 20 come with a notch and a home bar.
+    const Vector2 game = column.size();
+    if (game.y > 2 * game.x) SafeArea::SetInsets(0.05f * game.y, 0.03f * game.y);
+    FillOnlyTheBanner();
+    MainSceneOptions options;
+    options.assetsDir = WOODSHOP_ASSETS_DIR;
+    world.RegisterScene(kMainScene, [options](World& w) { BuildMainScene(w, options); });
+    world.LoadScene(kMainScene);
+    Frame();
+    GameFlow* flow = world.FindObjectOfType<GameFlow>();
+    ASSERT_TRUE(flow);
+    for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
+    RunFor(0.5);
+
+    Image menu = DrawWindow("menu_notched");
+    GameObject* hud = world.Find("HUD");
+    ASSERT_TRUE(hud && hud->GetComponent<Canvas>());
+    const float unit = hud->GetComponent<Canvas>()->scaleFactor();  // game pixels per reference unit
+    const Rect safe = SafeArea::For(game);
+    std::vector<std::pair<std::string, Rect>> row;
+    for (const char* name : {"Button Settings", "Button Vibration", "Button Collection", "Button Shop", "Cash Info"}) {
+        ExpectInsideWindow(name, menu);
+        const Rect r = UIRect(name);
+        EXPECT_LE(r.y + r.height, safe.y + safe.height + 0.5f) << name << " is below the notch";
+        row.emplace_back(name, r);
+    }
+    std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.second.x < b.second.x; });
+    for (size_t i = 0; i + 1 < row.size(); ++i) {
+        const Rect &a = row[i].second, &b = row[i + 1].second;
+        const float gap = (b.x - (a.x + a.width)) / unit;
+        EXPECT_GE(gap, 20 - 0.01f) << row[i].first << " and " << row[i + 1].first << " are " << gap
+                                   << " units apart";
+        EXPECT_NEAR(a.y + a.height / 2, b.y + b.height / 2, 1) << "one row";
+    }
+    // The menu below the row stays as it was: the title and the cards clear of the row.
+    for (const char* name : {"Title", "Button Daily Bonus", "Button Chests"})
+        for (const auto& [control, rect] : row)
+            EXPECT_FALSE(Overlap(UIRect(name), rect)) << name << " and " << control;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest,

@@ -149,6 +149,44 @@ TEST_F(DailyBonusTest, AClaimPaysTheDayMovesTheCycleOnAndWaitsForMidnight) {
     }
 }
 
+// The coins land on the counter in plain sight: while they fly and count in, the counter stands
+// where it stood but in the popup's own tree just over its dim; then it is back in its row. A popup
+// that goes away meanwhile sends it home too.
+TEST_F(DailyBonusTest, TheCounterComesUpOverTheDimWhileTheCoinsLand) {
+    Transform* row = cash->transform().parent();
+    const int index = cash->transform().GetSiblingIndex();
+    const Vector3 at = cash->transform().position();
+    Transform* dim = &view->backgroundImage->transform();
+    auto overTheDim = [&] {
+        return cash->transform().parent() == dim->parent() &&
+               cash->transform().GetSiblingIndex() == dim->GetSiblingIndex() + 1;
+    };
+    auto atHome = [&] {
+        return cash->transform().parent() == row && cash->transform().GetSiblingIndex() == index &&
+               glm::distance(cash->transform().position(), at) < 0.5f;
+    };
+    for (bool closedMidway : {false, true}) {
+        SCOPED_TRACE(closedMidway ? "the popup goes away midway" : "the payout runs to its end");
+        profile().SetDailyBonusTime(calendar.Now().Date());
+        Open();
+        EXPECT_TRUE(atHome()) << "dimmed with the menu while the popup only shows";
+        ASSERT_TRUE(TapOn("Button Claim"));
+        RunFor(0.5);  // the coins are on their way
+        ASSERT_TRUE(view->isPaying());
+        EXPECT_TRUE(overTheDim());
+        EXPECT_LT(glm::distance(cash->transform().position(), at), 0.5f) << "where it stood";
+        if (closedMidway) {
+            view->gameObject().SetActive(false);
+            Frame();
+        } else {
+            WaitForPayout();
+        }
+        EXPECT_TRUE(atHome());
+        EXPECT_TRUE(cash->gameObject().activeInHierarchy());
+        view->Hide();
+    }
+}
+
 // Coins paid elsewhere while the bonus counts in are kept: the count adds, it never sets a total.
 TEST_F(DailyBonusTest, CoinsPaidMeanwhileAreKept) {
     Open();

@@ -119,6 +119,7 @@ struct RewardChestTest : ScreenFixture {
 // pays nothing and takes no key.
 TEST_F(RewardChestTest, ThreeKeysOpenThreeChestsEachOnce) {
     const ChestRewards rewards = popup->rewards;
+    Transform* row = cash->transform().parent();
     EXPECT_EQ(popup->remainingTime, 3);
     OpenChest(9);
     OpenChest(9);  // open already
@@ -129,7 +130,16 @@ TEST_F(RewardChestTest, ThreeKeysOpenThreeChestsEachOnce) {
     EXPECT_EQ(popup->chestIndex, 3);
     OpenChest(2);  // no key left: only the lock sound
     EXPECT_FALSE(popup->chests[1]->isOpen());
-    WaitForPayouts();
+    RunFor(1);  // the first chest's coins count in, the others' still fly
+    EXPECT_EQ(cash->transform().parent(), popup->backgroundImage->transform().parent())
+        << "the counter stands over the dim while coins land on it";
+    for (int i = 0; i < 900 && popup->isPaying(); ++i) {
+        Frame();
+        if (popup->isPaying()) {
+            ASSERT_NE(cash->transform().parent(), row) << "until the last chest has paid";
+        }
+    }
+    EXPECT_EQ(cash->transform().parent(), row);
     EXPECT_EQ(earned(), rewards.pools[0][0] + rewards.pools[0][1] + rewards.pools[0][2])
         << "payouts that overlap all land";
     EXPECT_EQ(cash->textCash->text, std::to_string(profile().money()));
