@@ -10,6 +10,9 @@
 #include "laser/laser_controller.h"
 #include "laser/laser_set.h"
 #include "laser/laser_template.h"
+#include "laser/spray/laser_spray_step_template.h"
+#include "laser/spray/wood_laser_spray_step.h"
+#include "laser/spray/wood_laser_spray_ui_view.h"
 #include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_cut_view.h"
 #include "laser/wood_laser_skin_customization.h"
@@ -39,9 +42,8 @@ void WoodLaserLevelHandler::Initiate() {
 
 void WoodLaserLevelHandler::StartLevel() {
     if (!levelProperty) ReportMissingLevelData("levelProperty");
-    const std::string name = levelProperty ? levelProperty->name : "";
     if (stepCut) stepCut->levelProperty = levelProperty;
-    if (stepSpray) stepSpray->SetLevelName(name);
+    if (stepSpray) stepSpray->levelProperty = levelProperty;
     if (stepEvaluate) {
         stepEvaluate->level = levelProperty;
         stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
@@ -97,10 +99,18 @@ Template MakeWoodLaserLevelHandlerTemplate() {
         skins.cutStep = &cut;
         handler.customization = &skins;
 
-        handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
-        handler.stepEvaluate = &world.CreateGameObject("stepEvaluate", root).AddComponent<WoodLaserEvaluateStep>();
-        BuildPieceShowStage(world, *handler.stepEvaluate, *set.board, set.cameraPivot);
-        handler.canvases.push_back(handler.stepSpray->canvas);
+        LaserSprayStepParts spray = MakeWoodLaserSprayStep(world, root, set.boardFace, set.cameraPivot);
+        handler.stepSpray = spray.step;
+        handler.canvases.push_back(spray.canvas);
+        skins.sprayer = spray.step->painterController;
+        spray.step->sprayView->skinCustomization = &skins;
+
+        auto& evaluate = world.CreateGameObject("stepEvaluate", root).AddComponent<WoodLaserEvaluateStep>();
+        handler.stepEvaluate = &evaluate;
+        BuildPieceShowStage(world, evaluate, *set.board, set.cameraPivot);
+        // The shadows and decor go on as the piece turns over, out of sight.
+        WoodLaserSprayStep* painter = spray.step;
+        evaluate.applyShadowAndDecor = [painter] { painter->ApplyShadowAndDecor(); };
         return go;
     };
 }

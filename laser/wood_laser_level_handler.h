@@ -1,6 +1,6 @@
 #pragma once
 // A laser level: cut the shape out of the board, spray it through the paper masks, then the
-// evaluation. The spray and the evaluation are stand-in screens until their tools exist.
+// evaluation, each step the real tool.
 #include <memory>
 
 #include "core/level/level_handler.h"
@@ -10,17 +10,17 @@
 namespace ws {
 
 class LaserCamera;
-class PlaceholderStep;
 class WoodLaserCutStep;
 class WoodLaserEvaluateStep;
 class WoodLaserSkinCustomization;
+class WoodLaserSprayStep;
 
 class WoodLaserLevelHandler : public LevelHandler {
 public:
     // Set by the game flow after Initiate and before StartLevel.
     std::shared_ptr<const LevelProperty> levelProperty;
     WoodLaserCutStep* stepCut = nullptr;
-    PlaceholderStep* stepSpray = nullptr;
+    WoodLaserSprayStep* stepSpray = nullptr;
     WoodLaserEvaluateStep* stepEvaluate = nullptr;
     WoodLaserSkinCustomization* customization = nullptr;
     LaserCamera* laserCamera = nullptr;
