@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "laser/evaluate/wood_laser_evaluate_step.h"
+#include "laser/spray/wood_laser_spray_step.h"
 #include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_level_handler.h"
 #include "screens/placeholder_step.h"
