@@ -16,7 +16,6 @@
 #include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_cut_view.h"
 #include "laser/wood_laser_skin_customization.h"
-#include "screens/placeholder_step.h"
 
 namespace ws {
 
@@ -40,32 +39,17 @@ void WoodLaserLevelHandler::Initiate() {
     InitializeSteps();
 }
 
-void WoodLaserLevelHandler::StartLevel() {
-    if (!levelProperty) ReportMissingLevelData("levelProperty");
+void WoodLaserLevelHandler::HandLevelToSteps() {
     if (stepCut) stepCut->levelProperty = levelProperty;
     if (stepSpray) stepSpray->levelProperty = levelProperty;
-    if (stepEvaluate) {
-        stepEvaluate->level = levelProperty;
-        stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
-        stepEvaluate->playerLevel = PlayerLevel();
-    }
-    StartSteps();
-    BeginFirstStep();
 }
 
-void WoodLaserLevelHandler::ClearLevel() {
-    ClearSteps();
+PieceShowStep* WoodLaserLevelHandler::evaluation() const {
+    return stepEvaluate;
 }
 
-void WoodLaserLevelHandler::Release() {
+void WoodLaserLevelHandler::RestoreCamera() {
     if (laserCamera) laserCamera->Restore();
-    DisconnectCompletionScreen(*this);
-    ReleaseSteps();
-}
-
-void WoodLaserLevelHandler::OnStepBegin(StepBase& step) {
-    LevelHandler::OnStepBegin(step);
-    if (&step == stepEvaluate && OnEvaluate) OnEvaluate();
 }
 
 Template MakeWoodLaserLevelHandlerTemplate() {

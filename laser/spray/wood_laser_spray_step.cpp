@@ -248,6 +248,8 @@ void WoodLaserSprayStep::ShowPaper() {
 void WoodLaserSprayStep::ShowPainter() {
     // Cleared at every move, not once a level: the second mask waits for the can like the first.
     isPainterShowFinished = false;
+    // A touch whose end went unseen (the last mask's DONE, under an advertisement) spoils no stroke.
+    sprayFirstTouchValid = true;
     Transform& can = painterController->transform();
     painterController->gameObject().SetActive(true);
     if (painterHidePoint) can.SetLocalPosition(painterHidePoint->localPosition());
