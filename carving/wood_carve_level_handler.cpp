@@ -13,7 +13,6 @@
 #include "carving/wood_carve_skin_customization.h"
 #include "core/profile/user_data.h"
 #include "engine/render/camera.h"
-#include "screens/placeholder_step.h"
 
 namespace ws {
 
@@ -29,32 +28,17 @@ void WoodCarveLevelHandler::Initiate() {
     InitializeSteps();
 }
 
-void WoodCarveLevelHandler::StartLevel() {
-    if (!levelProperty) ReportMissingLevelData("levelProperty");
+void WoodCarveLevelHandler::HandLevelToSteps() {
     if (stepCut) stepCut->levelProperty = levelProperty;
     if (stepSpray) stepSpray->levelProperty = levelProperty;
-    if (stepEvaluate) {
-        stepEvaluate->level = levelProperty;
-        stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
-        stepEvaluate->playerLevel = PlayerLevel();
-    }
-    StartSteps();
-    BeginFirstStep();
 }
 
-void WoodCarveLevelHandler::ClearLevel() {
-    ClearSteps();
+PieceShowStep* WoodCarveLevelHandler::evaluation() const {
+    return stepEvaluate;
 }
 
-void WoodCarveLevelHandler::Release() {
+void WoodCarveLevelHandler::RestoreCamera() {
     if (carveCamera) carveCamera->Restore();
-    DisconnectCompletionScreen(*this);
-    ReleaseSteps();
-}
-
-void WoodCarveLevelHandler::OnStepBegin(StepBase& step) {
-    LevelHandler::OnStepBegin(step);
-    if (&step == stepEvaluate && OnEvaluate) OnEvaluate();
 }
 
 Template MakeWoodCarveLevelHandlerTemplate() {

@@ -3,8 +3,7 @@
 // evaluation, each step the real tool.
 #include <memory>
 
-#include "core/level/level_handler.h"
-#include "core/level/level_property.h"
+#include "carving/board_level_handler.h"
 #include "engine/world.h"
 
 namespace ws {
@@ -16,10 +15,8 @@ class WoodCarveEvaluateStep;
 class WoodCarveSkinCustomization;
 class WoodCarveSprayStep;
 
-class WoodCarveLevelHandler : public LevelHandler {
+class WoodCarveLevelHandler : public BoardLevelHandler {
 public:
-    // Set by the game flow after Initiate and before StartLevel.
-    std::shared_ptr<const LevelProperty> levelProperty;
     WoodCarveCleanStep* stepClean = nullptr;
     WoodCarveCutStep* stepCut = nullptr;
     WoodCarveSprayStep* stepSpray = nullptr;
@@ -29,15 +26,11 @@ public:
     CarveCamera* carveCamera = nullptr;
 
     void Initiate() override;
-    void StartLevel() override;
-    void ClearLevel() override;
-    void Release() override;
-
-    // The level being played: its outline, size and centre.
-    const LevelProperty* level() const { return levelProperty.get(); }
 
 protected:
-    void OnStepBegin(StepBase& step) override;
+    void HandLevelToSteps() override;
+    PieceShowStep* evaluation() const override;
+    void RestoreCamera() override;
 };
 
 Template MakeWoodCarveLevelHandlerTemplate();

@@ -10,10 +10,12 @@
 #include "laser/laser_controller.h"
 #include "laser/laser_set.h"
 #include "laser/laser_template.h"
+#include "laser/spray/laser_spray_step_template.h"
+#include "laser/spray/wood_laser_spray_step.h"
+#include "laser/spray/wood_laser_spray_ui_view.h"
 #include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_cut_view.h"
 #include "laser/wood_laser_skin_customization.h"
-#include "screens/placeholder_step.h"
 
 namespace ws {
 
@@ -37,33 +39,17 @@ void WoodLaserLevelHandler::Initiate() {
     InitializeSteps();
 }
 
-void WoodLaserLevelHandler::StartLevel() {
-    if (!levelProperty) ReportMissingLevelData("levelProperty");
-    const std::string name = levelProperty ? levelProperty->name : "";
+void WoodLaserLevelHandler::HandLevelToSteps() {
     if (stepCut) stepCut->levelProperty = levelProperty;
-    if (stepSpray) stepSpray->SetLevelName(name);
-    if (stepEvaluate) {
-        stepEvaluate->level = levelProperty;
-        stepEvaluate->rewardMultiplier = static_cast<float>(maxReward) / 100.0f;
-        stepEvaluate->playerLevel = PlayerLevel();
-    }
-    StartSteps();
-    BeginFirstStep();
+    if (stepSpray) stepSpray->levelProperty = levelProperty;
 }
 
-void WoodLaserLevelHandler::ClearLevel() {
-    ClearSteps();
+PieceShowStep* WoodLaserLevelHandler::evaluation() const {
+    return stepEvaluate;
 }
 
-void WoodLaserLevelHandler::Release() {
+void WoodLaserLevelHandler::RestoreCamera() {
     if (laserCamera) laserCamera->Restore();
-    DisconnectCompletionScreen(*this);
-    ReleaseSteps();
-}
-
-void WoodLaserLevelHandler::OnStepBegin(StepBase& step) {
-    LevelHandler::OnStepBegin(step);
-    if (&step == stepEvaluate && OnEvaluate) OnEvaluate();
 }
 
 Template MakeWoodLaserLevelHandlerTemplate() {
@@ -97,10 +83,18 @@ Template MakeWoodLaserLevelHandlerTemplate() {
         skins.cutStep = &cut;
         handler.customization = &skins;
 
-        handler.stepSpray = &MakePlaceholderStep(world, root, "stepSpray");
-        handler.stepEvaluate = &world.CreateGameObject("stepEvaluate", root).AddComponent<WoodLaserEvaluateStep>();
-        BuildPieceShowStage(world, *handler.stepEvaluate, *set.board, set.cameraPivot);
-        handler.canvases.push_back(handler.stepSpray->canvas);
+        LaserSprayStepParts spray = MakeWoodLaserSprayStep(world, root, set.boardFace, set.cameraPivot);
+        handler.stepSpray = spray.step;
+        handler.canvases.push_back(spray.canvas);
+        skins.sprayer = spray.step->painterController;
+        spray.step->sprayView->skinCustomization = &skins;
+
+        auto& evaluate = world.CreateGameObject("stepEvaluate", root).AddComponent<WoodLaserEvaluateStep>();
+        handler.stepEvaluate = &evaluate;
+        BuildPieceShowStage(world, evaluate, *set.board, set.cameraPivot);
+        // The shadows and decor go on as the piece turns over, out of sight.
+        WoodLaserSprayStep* painter = spray.step;
+        evaluate.applyShadowAndDecor = [painter] { painter->ApplyShadowAndDecor(); };
         return go;
     };
 }

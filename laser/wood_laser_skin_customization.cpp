@@ -1,8 +1,8 @@
 #include "laser/wood_laser_skin_customization.h"
 
+#include "carving/spray/spray_painter_controller.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/profile/user_data.h"
-#include "engine/log.h"
 #include "engine/render/material.h"
 #include "laser/laser_template.h"
 #include "laser/wood_laser_cut_step.h"
@@ -40,12 +40,12 @@ void WoodLaserSkinCustomization::UpdateLaser() {
     if (item && cutStep) cutStep->SpawnLaser(MakeLaserTemplate(*item));
 }
 
-void WoodLaserSkinCustomization::UpdateColor(Color) {
-    Log::Info("The laser level has no sprayer yet; the colour waits for the spray step");
+void WoodLaserSkinCustomization::UpdateColor(Color color) {
+    if (sprayer) sprayer->SetColor(color);
 }
 
-void WoodLaserSkinCustomization::UpdateGradient(const Gradient&) {
-    Log::Info("The laser level has no sprayer yet; the gradient waits for the spray step");
+void WoodLaserSkinCustomization::UpdateGradient(const Gradient& gradient) {
+    if (sprayer) sprayer->SetColor(gradient);
 }
 
 }  // namespace ws

@@ -1,7 +1,5 @@
 #include "app/autoplay/carve_spray_driver.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -28,26 +26,12 @@ double OutlineArea(const std::vector<Vector2>& p) {
     return std::abs(twice) / 2;
 }
 
-// The game thread's own CPU time: other games and builds share the cores.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
 }  // namespace
 
 void CarveSprayDriver::OnLevelStarted(LevelHandler& handler) {
     peeled_ = false;
     painted_.reset();
-    lastCpuMs_ = -1;
-    frameCpuMs_.clear();
+    cpu_.Clear();
     auto* carve = dynamic_cast<WoodCarveLevelHandler*>(&handler);
     if (!carve || !carve->level()) return;
     const double s = CarvePath::ShapeScale(*carve->level());
@@ -67,10 +51,7 @@ double CarveSprayDriver::PaintedShare(const WoodCarveSprayStep& step, double out
 bool CarveSprayDriver::Drive(World& world, LevelHandler& handler) {
     auto* spray = dynamic_cast<WoodCarveSprayStep*>(handler.currentStep());
     if (!spray) return true;
-    const double cpu = ThreadCpuMs();
-    if (lastCpuMs_ >= 0 && world.time().frameCount != lastFrame_) frameCpuMs_.push_back(cpu - lastCpuMs_);
-    lastCpuMs_ = cpu;
-    lastFrame_ = world.time().frameCount;
+    cpu_.Tick(world.time().frameCount);
     Input& input = world.input();
     // The step's picture once the paper is half off: the sheet, its turned flap and the colours.
     peeled_ = spray->isCompleted ||
@@ -98,8 +79,7 @@ bool CarveSprayDriver::Drive(World& world, LevelHandler& handler) {
 
 void CarveSprayDriver::Report(nlohmann::json& entry) const {
     if (painted_) entry["painted"] = *painted_;
-    if (!frameCpuMs_.empty())
-        entry["sprayFrameCpuMs"] = {{"p50", Percentile(frameCpuMs_, 0.5)}, {"p95", Percentile(frameCpuMs_, 0.95)}};
+    if (!cpu_.empty()) entry["sprayFrameCpuMs"] = cpu_.Report();
 }
 
 }  // namespace ws

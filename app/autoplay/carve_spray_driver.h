@@ -11,6 +11,7 @@
 
 #include "app/autoplay/autoplay_driver.h"
 #include "app/autoplay/finger_path.h"
+#include "app/autoplay/frame_cpu_times.h"
 
 namespace ws {
 
@@ -39,9 +40,7 @@ private:
     double outlineTexels_ = 0;
     bool peeled_ = false;
     std::optional<double> painted_;
-    double lastCpuMs_ = -1;
-    int lastFrame_ = -1;
-    std::vector<double> frameCpuMs_;
+    FrameCpuTimes cpu_;
 };
 
 }  // namespace ws

@@ -4,7 +4,7 @@
 
 #include "app/autoplay/carve_level_driver.h"
 #include "app/autoplay/lathe_level_driver.h"
-#include "app/autoplay/laser_cut_driver.h"
+#include "app/autoplay/laser_level_driver.h"
 #include "app/autoplay/paint_level_driver.h"
 #include "app/flow/game_flow.h"
 #include "app/menu/main_scene.h"
@@ -102,7 +102,7 @@ GameMode Laser(GameFlow& flow, const std::string& assetsDir) {
     m.shopTabs = {2, 3};
     m.updateSkin = UpdateLaserSkin;
     m.checkData = NoLevelsLoaded(flow, m.id, "NO LASER LEVELS LOADED");
-    m.autoplayDriver = [] { return std::make_unique<LaserCutDriver>(); };
+    m.autoplayDriver = [] { return std::make_unique<LaserLevelDriver>(); };
     return m;
 }
 

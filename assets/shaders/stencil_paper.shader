@@ -4,7 +4,7 @@
 // (PAPER_BACK) draws just that part mirrored across the line, lying a hair above the sheet. The
 // mirror is one affine map, so triangles that cross the fold stay whole. Where _MaskTex (alpha)
 // is above one half the sheet has its stencil openings; with PAINT_ON the front shows the paint
-// that landed on it (_PaintTex, straight alpha).
+// that landed on it (_PaintTex, premultiplied, as the spray can lays it).
 @cull off
 @vertex
 #version 300 es
@@ -52,7 +52,7 @@ void main() {
     vec3 base = _Color.rgb;
 #if defined(PAINT_ON) && !defined(PAPER_BACK)
     vec4 paint = texture(_PaintTex, v_uv);
-    base = mix(base, paint.rgb, paint.a);
+    base = base * (1.0 - paint.a) + paint.rgb;
 #endif
     float diffuse = abs(dot(normalize(v_normal), -normalize(_LightDir)));
     fragColor = vec4(base * (_AmbientColor.rgb + _LightColor.rgb * diffuse), 1.0);

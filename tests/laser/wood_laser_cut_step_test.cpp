@@ -14,7 +14,7 @@
 #include "laser/laser_template.h"
 #include "screens/tutorial_swipe.h"
 #include "laser/wood_laser_cut_view.h"
-#include "screens/placeholder_step.h"
+#include "laser/spray/wood_laser_spray_step.h"
 #include "tests/laser/laser_level_fixture.h"
 
 namespace ws {

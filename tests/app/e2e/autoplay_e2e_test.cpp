@@ -108,6 +108,30 @@ TEST(AutoplayEndToEndTest, EachModePlaysALevelAndTheProfileKeepsIt) {
     }
 }
 
+// Two laser levels bought with the coins, each cut, sprayed mask by mask and judged for real: the
+// coins go up by exactly what the completion screen paid for each.
+TEST(AutoplayEndToEndTest, TwoLaserLevelsPayWhatTheirRealScoresEarn) {
+    TempFolder data;
+    NoAdsFill(data);
+    GameRun run = Play(data, {"--autoplay", "laser", "--levels", "2", "--coins", "2500"}, 9000);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.stats["levels"].size(), 2u) << run.stats.dump();
+    int paid = 0;
+    for (const nlohmann::json& level : run.stats["levels"]) {
+        EXPECT_EQ(level["steps"], (std::vector<std::string>{"stepCut", "stepSpray", "stepEvaluate"}));
+        EXPECT_GE(level.value("sprayedMasks", 0), 1) << level.dump();
+        const float accuracy = level.value("accuracy", 0.0f);
+        EXPECT_GT(accuracy, 50) << "a cut along the guide line: " << level.dump();
+        EXPECT_NEAR(level.value("reward", -1), accuracy * 3, 1) << "three coins a point: " << level.dump();
+        paid += level.value("reward", 0);
+    }
+    // 2000 of the 2500 bought the mode.
+    EXPECT_EQ(run.stats["coins"]["start"], 2500);
+    EXPECT_EQ(run.stats["coins"]["end"].get<int>(), 500 + paid);
+    EXPECT_EQ(run.profile["money"].get<int>(), 500 + paid);
+    EXPECT_EQ(run.profile["woodLaserLevel"], 3);
+}
+
 // A profile with every counter at the top of its range: a level of each mode still plays (an
 // overflow stops the game under the sanitizers) and the counters stay at the top. The three games
 // run side by side to keep it quick.
@@ -263,7 +287,9 @@ TEST(AutoplayEndToEndTest, ProfileSurvivesAKillAtAnyMoment) {
     {
         GameProcess game(data.path, {"--autoplay", "laser", "--levels", "50", "--coins", "2500"});
         ASSERT_TRUE(game.started());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        // A laser level sprays every mask before it pays: a sanitized build on shared cores takes
+        // minutes for one.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
         while (std::chrono::steady_clock::now() < deadline) {
             nlohmann::json profile = ReadProfile(data.path);
             if (profile.is_object() && profile["woodLaserLevel"].get<int>() > lastLevel) break;

@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "laser/evaluate/wood_laser_evaluate_step.h"
+#include "laser/spray/wood_laser_spray_step.h"
 #include "laser/wood_laser_cut_step.h"
 #include "laser/wood_laser_level_handler.h"
 #include "screens/placeholder_step.h"
@@ -79,10 +80,13 @@ struct PlaceholderLevelsTest : UIFixture {
     }
 
     // The laser's cut is a real step: it is finished as its DONE does, and takes a second to leave.
-    void FinishLaserCut(WoodLaserLevelHandler& h) {
+    // The laser's cut finished as its DONE would; a level with no masks is sprayed once the
+    // camera has turned.
+    void FinishLaserCutAndSpray(WoodLaserLevelHandler& h) {
         Frame();
         h.stepCut->OnFinish();
         for (int i = 0; i < 70; ++i) Frame();
+        for (int i = 0; i < 60 && !h.stepSpray->isCompleted; ++i) Frame();
     }
 
     // The carving's steps are real: the clean is finished as its DONE would (the sander takes a
@@ -155,7 +159,7 @@ TEST_F(PlaceholderLevelsTest, CarvingAndLaserJudgeWhenTheEvaluationBegins) {
                 laser->maxReward = 300;
             });
             evaluate = laser->stepEvaluate;
-            FinishLaserCut(*laser);
+            FinishLaserCutAndSpray(*laser);
         }
         EXPECT_FLOAT_EQ(evaluate->rewardMultiplier, 3.0f);
         Frame();
@@ -173,8 +177,8 @@ TEST_F(PlaceholderLevelsTest, ALevelStartedWithoutItsDataIsAWiringFault) {
     auto& h = *world.Instantiate(MakeWoodLaserLevelHandlerTemplate()).GetComponent<WoodLaserLevelHandler>();
     EXPECT_DEBUG_DEATH(Wire(h, [&] { h.maxReward = 300; }), "starts without its levelProperty");
 #ifdef NDEBUG
-    FinishLaserCut(h);
-    EXPECT_EQ(PlayToTheEnd(), (std::vector<std::string>{"DONE"}));
+    FinishLaserCutAndSpray(h);
+    EXPECT_TRUE(PlayToTheEnd().empty()) << "no stand-in step is left to tap through";
     h.NextLevel(0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnNextLevel"), 1);
 #endif
@@ -187,7 +191,7 @@ TEST_F(PlaceholderLevelsTest, NextTappedTwiceLeavesTheLevelOnce) {
         h.levelProperty = level;
         h.maxReward = 300;
     });
-    FinishLaserCut(h);
+    FinishLaserCutAndSpray(h);
     PlayToTheEnd();
     h.NextLevel(0);
     h.NextLevel(0);  // a repeated callback in the same frame
