@@ -19,7 +19,7 @@
 
 namespace ws::CoinGift {
 
-RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
+RectTransform& MakeRibbon(World& world, Transform* parent, TextKey title, Vector2 center,
                           Vector2 size, int fontSize) {
     RectTransform& ribbon = UIKit::MakeRect(world, parent, "Ribbon", center, size);
     ribbon.gameObject().AddComponent<CanvasGroup>();

@@ -8,6 +8,7 @@
 // counter stays consistent and every gift lands in full: nothing writes a balance worked out earlier.
 #include <string>
 
+#include "core/locale/texts.h"
 #include "engine/math/math.h"
 #include "engine/sequence/sequence.h"
 
@@ -32,7 +33,7 @@ inline constexpr float kLandedPause = 0.25f;
 
 // The popup's title on a wood ribbon; the ribbon's rect (with a canvas group) is what the entrance
 // animation scales and lifts.
-RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
+RectTransform& MakeRibbon(World& world, Transform* parent, TextKey title, Vector2 center,
                           Vector2 size, int fontSize = 76);
 // A see-through full-screen image over everything before it under `parent`: while it is on, no
 // tap reaches the popup. Starts off.

@@ -2,6 +2,7 @@
 // The living main menu: the start button breathes and the glow behind it pulses with it.
 #include <string>
 
+#include "core/locale/text_key.h"
 #include "engine/component.h"
 #include "engine/math/math.h"
 
@@ -32,6 +33,6 @@ protected:
 // The menu's title plank and a big start button named `startButtonName` with `caption`, a glow
 // behind it, centred `center` units from the parent's centre.
 MainMenuView& MakeMainMenuView(World& world, Transform* parent, const std::string& startButtonName,
-                               const std::string& caption, Vector2 center = Vector2(0, -230));
+                               TextKey caption, Vector2 center = Vector2(0, -230));
 
 }  // namespace ws

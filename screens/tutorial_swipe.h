@@ -2,6 +2,7 @@
 // The swipe hint of the board levels: a fingertip sliding to and fro over a line of text ("SWIPE
 // TO CUT" for the laser, "SWIPE TO SAND" for the sander), shown until the player first puts a
 // finger down. It never takes touches itself.
+#include "core/locale/texts.h"
 #include "engine/component.h"
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
@@ -32,6 +33,6 @@ private:
 
 // The hint on its own object under `parent` (a canvas), hidden.
 TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center,
-                                 const char* caption = "SWIPE TO CUT");
+                                 TextKey caption = Texts::kSwipeToCut);
 
 }  // namespace ws

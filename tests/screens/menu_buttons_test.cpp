@@ -18,7 +18,7 @@ struct MenuButtonsTest : ScreenFixture {
 
 TEST_F(MenuButtonsTest, TryItShowsOnlyWhileTheLaserIsOutOfReach) {
     ButtonSelectMode& laser = MakeButtonSelectMode(world, &canvas->transform(), "Button Laser", Vector2(0),
-                                                   Palette::blue, "LASER", "2000");
+                                                   Palette::blue, Texts::kModeLaser, {Texts::kValue, {"2000"}});
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
     for (auto [money, showing] :
          {std::pair{1999, true}, {2000, false}, {5000, false}, {1999, true}, {0, true}}) {

@@ -47,7 +47,7 @@ NativeAdView& MakeNativeCard(World& world, ItemButtonRow& row, const char* key, 
     RectTransform& badge =
         UIKit::MakeRect(world, &card.transform(), "Ad Badge", Vector2(-44, 50), Vector2(44, 28));
     badge.gameObject().AddComponent<UIImage>().color = Palette::gold;
-    UIKit::MakeLabel(world, &badge.transform(), "AD", 20, Palette::ink);
+    UIKit::MakeLabel(world, &badge.transform(), Texts::kAd, 20, Palette::ink);
     view.adAttribution = &badge.gameObject();
     return view;
 }
