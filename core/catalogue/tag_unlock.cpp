@@ -41,6 +41,8 @@ Template MakeTagTemplate(const char* name, TextKey authoredText, Text* Tag::*tex
     };
 }
 
+// The tag's label stays bound to a key even for a bare number, so a change of language never
+// brings back the word it was authored with.
 void SetText(Text* text, const std::string& value) {
     if (text) Localize(*text, Texts::kValue, {value});
 }
@@ -68,7 +70,8 @@ void TagUnlockByLevel::SetLevel(int level) {
 }
 
 Template MakeTagUnlockByCoinTemplate() {
-    return MakeTagTemplate<TagUnlockByCoin>("TagUnlockByCoin", TextKey{"", "0"}, &TagUnlockByCoin::textCoin);
+    return MakeTagTemplate<TagUnlockByCoin>("TagUnlockByCoin", TextKey{"", "0"},  // a number in every language
+                                            &TagUnlockByCoin::textCoin);
 }
 Template MakeTagUnlockByAdTemplate() {
     return MakeTagTemplate<TagUnlockByAd>("TagUnlockByAd", Texts::kAd, &TagUnlockByAd::textAds);
