@@ -27,9 +27,9 @@ WoodLaserCutView& MakeWoodLaserCutView(World& world, Transform* parent, Canvas*&
     auto& view = canvas->gameObject().AddComponent<WoodLaserCutView>();
     Transform* row = &UIKit::MakeTopRow(world, &canvas->transform(), "Top Row", 260).transform();
     Button& reset = UIKit::GuardAgainstDoubleTaps(UIKit::MakeButton(
-        world, row, "Button Reset", Vector2(-360, 0), Vector2(280, 130), Palette::orange, "RESET", 60));
+        world, row, "Button Reset", Vector2(-360, 0), Vector2(280, 130), Palette::orange, Texts::kReset, 60));
     Button& done = UIKit::GuardAgainstDoubleTaps(UIKit::MakeButton(
-        world, row, "Button Done", Vector2(360, 0), Vector2(280, 130), Palette::green, "DONE", 60));
+        world, row, "Button Done", Vector2(360, 0), Vector2(280, 130), Palette::green, Texts::kDone, 60));
     WoodLaserCutView* self = &view;
     reset.onClick.Add([self] { self->ResetState(); });
     done.onClick.Add([self] { self->Finish(); });

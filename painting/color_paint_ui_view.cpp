@@ -91,9 +91,9 @@ ColorPaintUIView& MakeColorPaintUIView(World& world, Transform* parent, int sort
     }
     Transform* buttons = &UIKit::MakeBottomRow(world, root, "Paint Buttons", kButtonsFromBottom).transform();
     view.clearButton = &UIKit::MakeButton(world, buttons, "Button Clear", Vector2(-230, 0), Vector2(380, 130),
-                                          Palette::orange, "CLEAR", 60);
+                                          Palette::orange, Texts::kClear, 60);
     view.nextButton = &UIKit::MakeButton(world, buttons, "Button Next", Vector2(230, 0), Vector2(380, 130),
-                                         Palette::green, "NEXT", 60);
+                                         Palette::green, Texts::kNext, 60);
     // The brush starts with the first paint.
     if (!view.colorButtons.empty()) view.MarkSelected(view.colorButtons.front());
     canvas.gameObject().SetActive(false);

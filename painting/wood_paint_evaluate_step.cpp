@@ -44,12 +44,12 @@ WoodPaintEvaluateStep& MakeWoodPaintEvaluateStep(World& world, Transform* parent
     Transform* row = &UIKit::MakeBottomRow(world, &canvas.transform(), "Card Row", 230).transform();
     UIImage& card = UIKit::MakePanel(world, row, "Card", Vector2(0), Vector2(960, 360), Palette::paper);
     Transform* face = card.transform().parent();
-    Text& title = UIKit::MakeLabel(world, face, "BOARD FINISHED!", 68, Palette::ink);
+    Text& title = UIKit::MakeLabel(world, face, Texts::kBoardFinished, 68, Palette::ink);
     title.rectTransform().Stretch(Vector2(20, 210), Vector2(20, 30));
     step.nextBoardButton = &UIKit::GuardAgainstDoubleTaps(UIKit::MakeButton(
-        world, face, "Button Next Board", Vector2(200, -60), Vector2(440, 150), Palette::green, "NEXT BOARD", 56));
+        world, face, "Button Next Board", Vector2(200, -60), Vector2(440, 150), Palette::green, Texts::kNextBoard, 56));
     step.homeButton = &UIKit::GuardAgainstDoubleTaps(
-        UIKit::MakeButton(world, face, "Button Go Home", Vector2(-240, -60), Vector2(340, 150), Palette::wood, "HOME", 56));
+        UIKit::MakeButton(world, face, "Button Go Home", Vector2(-240, -60), Vector2(340, 150), Palette::wood, Texts::kHome, 56));
     step.finishedCard = &canvas.gameObject();
     canvas.gameObject().SetActive(false);
     return step;

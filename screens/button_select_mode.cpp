@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "core/locale/text_localize.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -29,14 +31,17 @@ void ButtonSelectMode::Refresh() {
     if (unlockedObject) unlockedObject->SetActive(open);
     if (image) image->color = open ? colorUnlocked : colorLocked;
     if (hintText) {
-        hintText->text = unavailable_ ? "UNAVAILABLE" : lockedHint;
+        if (unavailable_)
+            Localize(*hintText, Texts::kUnavailable);
+        else
+            Localize(*hintText, lockedHint.key, lockedHint.args);
         hintText->fontSize = unavailable_ ? 34 : 48;
     }
 }
 
 ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const std::string& name,
-                                       Vector2 center, Color color, const std::string& caption,
-                                       const std::string& lockedHint, Vector2 size) {
+                                       Vector2 center, Color color, TextKey caption, LocalText lockedHint,
+                                       Vector2 size) {
     // A card narrower than the usual 300 takes a smaller caption, so a long name keeps to one line.
     const float narrow = std::min(1.0f, size.x / 300);
     const int captionSize = static_cast<int>(std::lround(50 * narrow * narrow));
@@ -60,7 +65,7 @@ ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const st
     playDisc.sliceBorder = Vector4(UIKitSprites::kCorner);
     playDisc.color = Color(1, 1, 1, 0.9f);
     playDisc.raycastTarget = false;
-    UIKit::MakeLabel(world, &unlocked.transform(), "PLAY", 52, color);
+    UIKit::MakeLabel(world, &unlocked.transform(), Texts::kPlay, 52, color);
     mode.unlockedObject = &unlocked.gameObject();
 
     RectTransform& locked = UIKit::MakeRect(world, root, "Locked", Vector2(0, -size.y * 0.16f),
@@ -73,8 +78,8 @@ ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const st
     lockImage.raycastTarget = false;
     RectTransform& hint =
         UIKit::MakeRect(world, &locked.transform(), "Hint", Vector2(0, -50), Vector2(size.x * 0.8f, 64));
-    mode.hintText = &UIKit::MakeLabel(world, &hint.transform(), lockedHint, 48, Colors::White);
-    mode.lockedHint = lockedHint;
+    mode.hintText = &UIKit::MakeLabel(world, &hint.transform(), "", 48, Colors::White);
+    mode.lockedHint = std::move(lockedHint);
     mode.lockedObject = &locked.gameObject();
 
     mode.SetUnlocked(false);

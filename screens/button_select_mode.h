@@ -3,6 +3,7 @@
 // while locked, the mode's play sign once unlocked, and a duller tint on the button while locked.
 #include <string>
 
+#include "core/locale/text_key.h"
 #include "engine/component.h"
 #include "engine/math/math.h"
 
@@ -23,7 +24,7 @@ public:
     UIImage* image = nullptr;
 
     Text* hintText = nullptr;  // under the padlock: the way to open the workshop
-    std::string lockedHint;
+    LocalText lockedHint;
 
     void SetUnlocked(bool unlocked);
     bool unlocked() const { return unlocked_; }
@@ -41,7 +42,7 @@ private:
 // A tall mode card named `name` (the Button on it is what the player taps) with `caption` on it;
 // `lockedHint` ("2000", "DAY 3") shows under the padlock. Starts locked.
 ButtonSelectMode& MakeButtonSelectMode(World& world, Transform* parent, const std::string& name,
-                                       Vector2 center, Color color, const std::string& caption,
-                                       const std::string& lockedHint, Vector2 size = Vector2(300, 360));
+                                       Vector2 center, Color color, TextKey caption, LocalText lockedHint,
+                                       Vector2 size = Vector2(300, 360));
 
 }  // namespace ws

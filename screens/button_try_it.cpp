@@ -30,7 +30,7 @@ ButtonTryIt& MakeButtonTryIt(World& world, Transform* parent) {
     face.sliceBorder = Vector4(UIKitSprites::kCorner);
     face.color = Palette::orange;
     face.raycastTarget = false;  // a tap on the badge is a tap on the button
-    UIKit::MakeLabel(world, &badge.transform(), "TRY IT", 44, Colors::White);
+    UIKit::MakeLabel(world, &badge.transform(), Texts::kTryIt, 44, Colors::White);
     tryIt.target = &badge.gameObject();
     return tryIt;
 }

@@ -43,7 +43,7 @@ Text& AddText(World& world, Transform* parent, const std::string& name, Vector2 
     return UIKit::MakeLabel(world, &rect.transform(), text, fontSize, color);
 }
 
-RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
+RectTransform& MakeRibbon(World& world, Transform* parent, TextKey title, Vector2 center,
                           Vector2 size, int fontSize) {
     RectTransform& ribbon = UIKit::MakeRect(world, parent, "Ribbon", center, size);
     ribbon.gameObject().AddComponent<CanvasGroup>();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/locale/texts.h"
 #include "engine/math/math.h"
 #include "engine/sequence/sequence.h"
 
@@ -55,7 +56,7 @@ Text& AddText(World& world, Transform* parent, const std::string& name, Vector2 
 
 // The popup's title on a wood ribbon; the ribbon's rect (with a canvas group) is what the entrance
 // animation scales and lifts.
-RectTransform& MakeRibbon(World& world, Transform* parent, const std::string& title, Vector2 center,
+RectTransform& MakeRibbon(World& world, Transform* parent, TextKey title, Vector2 center,
                           Vector2 size, int fontSize = 76);
 // A see-through full-screen image over everything before it under `parent`: while it is on, no
 // tap reaches the popup. Starts off.

@@ -109,7 +109,7 @@ LoadingView& MakeLoadingView(World& world, Transform* parent, int sortingOrder) 
 
     UIImage& plank = UIKit::MakePanel(world, root, "Logo", Vector2(0, 300), Vector2(860, 260), Palette::wood);
     plank.raycastTarget = false;
-    UIKit::MakeLabel(world, plank.transform().parent(), "WOODSHOP", 136, Colors::White)
+    UIKit::MakeLabel(world, plank.transform().parent(), Texts::kGameTitle, 136, Colors::White)
         .rectTransform()
         .Stretch(Vector2(40, 20), Vector2(40, 20));
 
@@ -129,7 +129,7 @@ LoadingView& MakeLoadingView(World& world, Transform* parent, int sortingOrder) 
 
     RectTransform& textRect =
         UIKit::MakeRect(world, root, "Text Loading", Vector2(0, -530), Vector2(760, 100));
-    view.textLoading = &UIKit::MakeLabel(world, &textRect.transform(), "LOADING...", 64, Palette::ink);
+    view.textLoading = &UIKit::MakeLabel(world, &textRect.transform(), Texts::kLoading, 64, Palette::ink);
 
     canvas.gameObject().SetActive(false);
     return view;

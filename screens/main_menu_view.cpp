@@ -27,14 +27,14 @@ void MainMenuView::Update() {
 }
 
 MainMenuView& MakeMainMenuView(World& world, Transform* parent, const std::string& startButtonName,
-                               const std::string& caption, Vector2 center) {
+                               TextKey caption, Vector2 center) {
     RectTransform& root = UIKit::MakeStretched(world, parent, "Main Menu View");
     auto& view = root.gameObject().AddComponent<MainMenuView>();
 
     UIImage& plank = UIKit::MakePanel(world, &root.transform(), "Title", Vector2(0, 600), Vector2(860, 230),
                                       Palette::wood);
     plank.raycastTarget = false;
-    UIKit::MakeLabel(world, plank.transform().parent(), "WOODSHOP", 124, Colors::White)
+    UIKit::MakeLabel(world, plank.transform().parent(), Texts::kGameTitle, 124, Colors::White)
         .rectTransform()
         .Stretch(Vector2(40, 20), Vector2(40, 20));
 

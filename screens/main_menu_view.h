@@ -3,6 +3,7 @@
 // button's face breathes: the button itself, and so where it takes taps, keeps its size.
 #include <string>
 
+#include "core/locale/text_key.h"
 #include "engine/component.h"
 #include "engine/math/math.h"
 
@@ -35,6 +36,6 @@ protected:
 // The menu's title plank and a big start button named `startButtonName` with `caption`, a glow
 // behind it, centred `center` units from the parent's centre.
 MainMenuView& MakeMainMenuView(World& world, Transform* parent, const std::string& startButtonName,
-                               const std::string& caption, Vector2 center = Vector2(0, -230));
+                               TextKey caption, Vector2 center = Vector2(0, -230));
 
 }  // namespace ws

@@ -1,5 +1,6 @@
 #include "screens/placeholder_step.h"
 
+#include "core/locale/text_localize.h"
 #include "screens/level_completed/completion_request.h"
 #include "screens/level_completed/level_completed_ui_view.h"
 
@@ -20,7 +21,7 @@ namespace {
 // A hidden full-screen canvas with the backdrop, a title card and the level line under it, and one
 // big button at the bottom; fills the step's screen fields.
 void BuildStepScreen(World& world, PlaceholderStep& step, const std::string& title, int sortingOrder,
-                     const char* buttonName, const char* caption, Color buttonColor) {
+                     const char* buttonName, TextKey caption, Color buttonColor) {
     Canvas& canvas = UIKit::MakeCanvas(world, &step.transform(), title + " Screen", sortingOrder);
     Transform* root = &canvas.transform();
     auto& backdrop = UIKit::MakeStretched(world, root, "Backdrop").gameObject().AddComponent<UIImage>();
@@ -84,8 +85,8 @@ void PlaceholderEvaluateStep::Begin() {
         return;
     }
     if (textAccuracy)
-        textAccuracy->text = "ACCURACY " + std::to_string(static_cast<int>(std::lround(accuracy))) + "%";
-    if (textReward) textReward->text = "+" + std::to_string(reward()) + " COINS";
+        Localize(*textAccuracy, Texts::kAccuracyValue, {std::to_string(static_cast<int>(std::lround(accuracy)))});
+    if (textReward) Localize(*textReward, Texts::kPlusCoins, {std::to_string(reward())});
     PlaceholderStep::Begin();
 }
 
@@ -117,7 +118,7 @@ PlaceholderStep& MakePlaceholderStep(World& world, Transform* parent, const std:
                                      int sortingOrder) {
     auto& step = world.CreateGameObject(stepName, parent).AddComponent<PlaceholderStep>();
     step.stepName = stepName;
-    BuildStepScreen(world, step, stepName, sortingOrder, "Button Done", "DONE", Palette::green);
+    BuildStepScreen(world, step, stepName, sortingOrder, "Button Done", Texts::kDone, Palette::green);
     PlaceholderStep* self = &step;
     // The button lives in the step's tree, so `self` outlives every click it can deliver.
     step.buttonDone->onClick.Add([self] {
@@ -132,14 +133,14 @@ PlaceholderStep& MakePlaceholderStep(World& world, Transform* parent, const std:
 PlaceholderEvaluateStep& MakePlaceholderEvaluateStep(World& world, Transform* parent, int sortingOrder) {
     auto& step = world.CreateGameObject("stepEvaluate", parent).AddComponent<PlaceholderEvaluateStep>();
     step.stepName = "stepEvaluate";
-    BuildStepScreen(world, step, "LEVEL COMPLETE", sortingOrder, "Button Next", "NEXT", Palette::orange);
+    BuildStepScreen(world, step, "LEVEL COMPLETE", sortingOrder, "Button Next", Texts::kNext, Palette::orange);
     Transform* root = &step.canvas->transform();
     UIImage& card =
         UIKit::MakePanel(world, root, "Result Card", Vector2(0, 40), Vector2(860, 520), Palette::paper);
     Transform* cardRoot = card.transform().parent();
     RectTransform& accuracyRow =
         UIKit::MakeRect(world, cardRoot, "Accuracy", Vector2(0, 110), Vector2(780, 140));
-    step.textAccuracy = &UIKit::MakeLabel(world, &accuracyRow.transform(), "ACCURACY", 80, Palette::ink);
+    step.textAccuracy = &UIKit::MakeLabel(world, &accuracyRow.transform(), Texts::kAccuracy, 80, Palette::ink);
     RectTransform& rewardRow = UIKit::MakeRect(world, cardRoot, "Reward", Vector2(0, -90), Vector2(780, 140));
     step.textReward = &UIKit::MakeLabel(world, &rewardRow.transform(), "", 72, Palette::orange);
     PlaceholderEvaluateStep* self = &step;

@@ -75,7 +75,7 @@ void PopupUI::PlayHideAnimation(RectTransform* rect, CanvasGroup* canvasGroup, U
 }
 
 PopupFrame MakePopupFrame(World& world, Transform* parent, const std::string& name, int sortingOrder,
-                          Vector2 size, const std::string& title) {
+                          Vector2 size, TextKey title) {
     PopupFrame frame;
     frame.canvas = &UIKit::MakeCanvas(world, parent, name, sortingOrder);
     Transform* root = &frame.canvas->transform();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/locale/texts.h"
 #include "engine/component.h"
 #include "engine/math/math.h"
 
@@ -59,7 +60,7 @@ struct PopupFrame {
     RectTransform* main = nullptr;
 };
 PopupFrame MakePopupFrame(World& world, Transform* parent, const std::string& name, int sortingOrder,
-                          Vector2 size, const std::string& title);
+                          Vector2 size, TextKey title);
 // The round close button for a popup's upper right corner.
 Button& MakePopupCloseButton(World& world, Transform* parent, const std::string& name, Vector2 center);
 

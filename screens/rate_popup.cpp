@@ -105,7 +105,7 @@ RatePopup& MakeRatePopup(World& world, Transform* parent, int sortingOrder) {
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
             PopupFrame frame =
-                MakePopupFrame(w, p, "Rate Popup", sortingOrder, Vector2(900, 820), "ENJOYING IT?");
+                MakePopupFrame(w, p, "Rate Popup", sortingOrder, Vector2(900, 820), Texts::kRateTitle);
             GameObject& root = frame.canvas->gameObject();
             auto& popup = root.AddComponent<RatePopup>();
             popup.canvasGroup = frame.canvasGroup;
@@ -113,7 +113,7 @@ RatePopup& MakeRatePopup(World& world, Transform* parent, int sortingOrder) {
             popup.main = frame.main;
             Transform* panel = &frame.main->transform();
             RectTransform& line = UIKit::MakeRect(w, panel, "Message", Vector2(0, 190), Vector2(800, 90));
-            UIKit::MakeLabel(w, &line.transform(), "Tap a star to rate Woodshop", 52, Palette::woodDark,
+            UIKit::MakeLabel(w, &line.transform(), Texts::kRateMessage, 52, Palette::woodDark,
                              false);
 
             RatePopup* self = &popup;
@@ -136,12 +136,12 @@ RatePopup& MakeRatePopup(World& world, Transform* parent, int sortingOrder) {
             }
 
             Button& submit = UIKit::MakeButton(w, panel, "Button Submit", Vector2(0, -220), Vector2(520, 150),
-                                               Palette::green, "SUBMIT", 72);
+                                               Palette::green, Texts::kSubmit, 72);
             submit.onClick.Add([self] { self->Submit(); });
             popup.submitButton = &submit.gameObject();
             submit.gameObject().SetActive(false);
             Button& later = UIKit::MakeButton(w, panel, "Button Later", Vector2(0, -220), Vector2(520, 150),
-                                              Palette::grey, "LATER", 72);
+                                              Palette::grey, Texts::kLater, 72);
             later.onClick.Add([self] { self->Hide(); });
             popup.laterButton = &later.gameObject();
 

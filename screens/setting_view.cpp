@@ -1,7 +1,10 @@
 #include "screens/setting_view.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "core/locale/localize_manager.h"
 #include "core/profile/option_setting.h"
 #include "core/profile/user_data.h"
 #include "engine/device/open_url.h"
@@ -44,6 +47,7 @@ void SettingView::ShowSwitches() {
     SetShown(objectMusicDisabled, !OptionSetting::musicEnabled);
     SetShown(objectVibrateEnabled, OptionSetting::vibrateEnabled);
     SetShown(objectVibrateDisabled, !OptionSetting::vibrateEnabled);
+    if (textLanguage) textLanguage->text = LocalizeManager::Current().NativeName(OptionSetting::language);
 }
 
 void SettingView::HideNow() {
@@ -91,6 +95,22 @@ void SettingView::ToggleVibrate() {
     if (OnVibrateChanged) OnVibrateChanged(OptionSetting::vibrateEnabled);
 }
 
+void SettingView::ChangeLanguage() {
+    const double now = world().time().realtimeSinceStartup();
+    if (!IsShowing() || now - languageChangedAt_ < kLanguageTapGuard) return;
+    languageChangedAt_ = now;
+    LocalizeManager& texts = LocalizeManager::Current();
+    const std::vector<LanguageType> languages = texts.AvailableLanguages();
+    // None, or a language the table no longer has, shows English: the tap moves on from there.
+    auto at = std::find(languages.begin(), languages.end(), static_cast<LanguageType>(OptionSetting::language));
+    const size_t shown = at == languages.end() ? 0 : static_cast<size_t>(at - languages.begin());
+    const LanguageType next = languages[(shown + 1) % languages.size()];
+    OptionSetting::language = next;
+    texts.SetCurrentLanguage(next);
+    ShowSwitches();
+    if (OnLanguageChanged) OnLanguageChanged(next);
+}
+
 void SettingView::ButtonClicked_RateUs() {
     OpenURL(std::string(kStorePagePrefix) + kAppIdentifier);
 }
@@ -126,7 +146,7 @@ Button& MakeSwitch(World& world, Transform* parent, const std::string& name, Vec
         knobImage.raycastTarget = false;
         RectTransform& word =
             UIKit::MakeRect(world, &look.transform(), "State", Vector2(on ? -38 : 38, 0), Vector2(110, 80));
-        UIKit::MakeLabel(world, &word.transform(), on ? "ON" : "OFF", 44, Colors::White);
+        UIKit::MakeLabel(world, &word.transform(), on ? Texts::kOn : Texts::kOff, 44, Colors::White);
         return look.gameObject();
     };
     onLook = &makeLook("Enabled", true);
@@ -134,9 +154,19 @@ Button& MakeSwitch(World& world, Transform* parent, const std::string& name, Vec
     return button;
 }
 
-void MakeRow(World& world, Transform* parent, const std::string& label, float y) {
-    RectTransform& row = UIKit::MakeRect(world, parent, label, Vector2(-150, y), Vector2(400, 100));
+void MakeRow(World& world, Transform* parent, TextKey label, float y) {
+    RectTransform& row =
+        UIKit::MakeRect(world, parent, std::string(label.english), Vector2(-150, y), Vector2(400, 100));
     UIKit::MakeLabel(world, &row.transform(), label, 64, Palette::ink, true, TextAnchor::MiddleLeft);
+}
+
+// The language in use on a wooden key; a tap moves to the next one.
+Button& MakeLanguageButton(World& world, Transform* parent, Vector2 center, Text*& name) {
+    Button& button = UIKit::MakeButton(world, parent, "Button Language", center, Vector2(290, 100), Palette::wood,
+                                       "", 48);
+    UIKit::GuardAgainstDoubleTaps(button);
+    name = UIKit::ButtonCaption(button);
+    return button;
 }
 
 }  // namespace
@@ -145,7 +175,7 @@ SettingView& MakeSettingView(World& world, Transform* parent, int sortingOrder) 
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
             PopupFrame frame =
-                MakePopupFrame(w, p, "Setting View", sortingOrder, Vector2(860, 1180), "SETTINGS");
+                MakePopupFrame(w, p, "Setting View", sortingOrder, Vector2(860, 1180), Texts::kSettingsTitle);
             GameObject& root = frame.canvas->gameObject();
             auto& view = root.AddComponent<SettingView>();
             view.canvasGroup = frame.canvasGroup;
@@ -153,10 +183,11 @@ SettingView& MakeSettingView(World& world, Transform* parent, int sortingOrder) 
             view.mainRectTransform = frame.main;
             Transform* panel = &frame.main->transform();
 
-            const float rows[] = {300, 150, 0};
-            MakeRow(w, panel, "SOUND", rows[0]);
-            MakeRow(w, panel, "MUSIC", rows[1]);
-            MakeRow(w, panel, "VIBRATE", rows[2]);
+            const float rows[] = {330, 200, 70, -60};
+            MakeRow(w, panel, Texts::kSound, rows[0]);
+            MakeRow(w, panel, Texts::kMusic, rows[1]);
+            MakeRow(w, panel, Texts::kVibrate, rows[2]);
+            MakeRow(w, panel, Texts::kLanguage, rows[3]);
             SettingView* self = &view;
             MakeSwitch(w, panel, "Button Sound", Vector2(230, rows[0]), view.objectSoundEnabled,
                        view.objectSoundDisabled)
@@ -167,12 +198,14 @@ SettingView& MakeSettingView(World& world, Transform* parent, int sortingOrder) 
             MakeSwitch(w, panel, "Button Vibrate", Vector2(230, rows[2]), view.objectVibrateEnabled,
                        view.objectVibrateDisabled)
                 .onClick.Add([self] { self->ToggleVibrate(); });
+            MakeLanguageButton(w, panel, Vector2(245, rows[3]), view.textLanguage)
+                .onClick.Add([self] { self->ChangeLanguage(); });
 
-            UIKit::MakeButton(w, panel, "Button Rate Us", Vector2(0, -190), Vector2(560, 150),
-                              Palette::orange, "RATE US", 72)
+            UIKit::MakeButton(w, panel, "Button Rate Us", Vector2(0, -215), Vector2(560, 140),
+                              Palette::orange, Texts::kRateUs, 72)
                 .onClick.Add([self] { self->ButtonClicked_RateUs(); });
-            UIKit::MakeButton(w, panel, "Button Privacy", Vector2(0, -350), Vector2(560, 110), Palette::blue,
-                              "PRIVACY POLICY", 48)
+            UIKit::MakeButton(w, panel, "Button Privacy", Vector2(0, -370), Vector2(560, 110), Palette::blue,
+                              Texts::kPrivacyPolicy, 48)
                 .onClick.Add([self] { self->ShowPrivacyPolicy(); });
 
             RectTransform& version =

@@ -1,8 +1,9 @@
 #pragma once
-// The settings popup: switches for sound, music and vibration, the version line, rating and
-// privacy links, and a close button that may bring an interstitial first.
+// The settings popup: switches for sound, music and vibration, the language the texts show in,
+// the version line, rating and privacy links, and a close button that may bring an interstitial first.
 #include <functional>
 
+#include "core/locale/language_type.h"
 #include "screens/popup_ui.h"
 
 namespace ws {
@@ -23,6 +24,8 @@ public:
     static constexpr const char* kAppIdentifier = "com.woodshop.game";
     static constexpr const char* kStorePagePrefix = "https://woodshop.game/app?id=";
     static constexpr const char* kPrivacyPolicyPage = "https://woodshop.game/privacy-policy";
+    // A second tap this soon (real seconds) after a change of language is the rest of a double tap.
+    static constexpr float kLanguageTapGuard = 0.35f;
 
     GameObject* objectSoundEnabled = nullptr;
     GameObject* objectSoundDisabled = nullptr;
@@ -34,6 +37,8 @@ public:
     std::function<void(bool)> OnSoundChanged;
     std::function<void(bool)> OnMusicChanged;
     std::function<void(bool)> OnVibrateChanged;
+    Text* textLanguage = nullptr;  // the language in use, named in itself
+    std::function<void(LanguageType)> OnLanguageChanged;
     RectTransform* mainRectTransform = nullptr;
     CanvasGroup* canvasGroup = nullptr;
     UIImage* backgroundImage = nullptr;
@@ -44,6 +49,8 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void ToggleVibrate();
+    // The next language the table has (after the last, English again); every text follows at once.
+    void ChangeLanguage();
     void ButtonClicked_RateUs();
     void ShowPrivacyPolicy();
     void ManageExistingPrivacySettings();
@@ -55,10 +62,11 @@ private:
     void ShowSwitches();
     void HideNow();
     bool closing_ = false;  // an interstitial runs before the popup goes
+    double languageChangedAt_ = -1e9;
 };
 
 // The popup on its own canvas, hidden. Buttons: "Button Sound", "Button Music", "Button Vibrate",
-// "Button Rate Us", "Button Privacy", "Button Close Settings".
+// "Button Language", "Button Rate Us", "Button Privacy", "Button Close Settings".
 SettingView& MakeSettingView(World& world, Transform* parent, int sortingOrder = 50);
 
 }  // namespace ws

@@ -77,7 +77,7 @@ void TutorialSwipe::StartSwing() {
                  .SetTarget(*this);
 }
 
-TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center, const char* caption) {
+TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center, TextKey caption) {
     RectTransform& root = UIKit::MakeRect(world, parent, "Tutorial Swipe", center, {700, 320});
     auto& group = root.gameObject().AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;

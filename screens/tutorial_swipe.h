@@ -3,6 +3,7 @@
 // shown until the player first puts a finger down. On the boards it slides to and fro ("SWIPE TO
 // CUT" for the laser, "SWIPE TO SAND" for the sander); on the lathe it runs a figure of eight, up
 // into the log and along it, the way the chisel is steered. It never takes touches itself.
+#include "core/locale/texts.h"
 #include "engine/component.h"
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
@@ -46,6 +47,6 @@ private:
 
 // The hint on its own object under `parent` (a canvas), hidden.
 TutorialSwipe& MakeTutorialSwipe(World& world, Transform* parent, Vector2 center,
-                                 const char* caption = "SWIPE TO CUT");
+                                 TextKey caption = Texts::kSwipeToCut);
 
 }  // namespace ws

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/audio/button_effect.h"
+#include "core/locale/text_localize.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -269,6 +270,20 @@ Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fo
     label.resizeTextMaxSize = fontSize;
     label.resizeTextMinSize = std::max(10, fontSize / 3);
     return label;
+}
+
+Text& MakeLabel(World& world, Transform* parent, TextKey key, int fontSize, Color color, bool bold,
+                TextAnchor alignment) {
+    Text& label = MakeLabel(world, parent, std::string(), fontSize, color, bold, alignment);
+    Localize(label, key);
+    return label;
+}
+
+Button& MakeButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+                   Color color, TextKey caption, int fontSize) {
+    Button& button = MakeButton(world, parent, name, center, size, color, std::string(), fontSize);
+    if (Text* label = ButtonCaption(button)) Localize(*label, caption);
+    return button;
 }
 
 Button& MakeButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,

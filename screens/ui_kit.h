@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/locale/texts.h"
 #include "engine/math/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
@@ -83,9 +84,14 @@ UIImage& AddImage(RectTransform& rect, std::shared_ptr<Sprite> sprite, Color col
 // A label filling its parent.
 Text& MakeLabel(World& world, Transform* parent, const std::string& text, int fontSize, Color color,
                 bool bold = true, TextAnchor alignment = TextAnchor::MiddleCenter);
+// The same showing `key` in the player's language, following every change of language.
+Text& MakeLabel(World& world, Transform* parent, TextKey key, int fontSize, Color color, bool bold = true,
+                TextAnchor alignment = TextAnchor::MiddleCenter);
 // A glossy rounded button with a centred caption; the caption is the button object's first child.
 Button& MakeButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
                    Color color, const std::string& caption, int fontSize = 64);
+Button& MakeButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
+                   Color color, TextKey caption, int fontSize = 64);
 // The caption MakeButton put on `button`, also where a builder moved it deeper under the button (the
 // start button's breathing face carries it).
 Text* ButtonCaption(Button& button);

@@ -134,7 +134,7 @@ OfferDataView& MakeCard(World& world, Transform* parent, int index, Vector2 cent
         UIImage& badge =
             UIKit::MakePanel(world, card, "Badge AD", Vector2(150, 220), Vector2(120, 80), Palette::orange);
         badge.raycastTarget = false;
-        UIKit::MakeLabel(world, badge.transform().parent(), "AD", 48, Colors::White);
+        UIKit::MakeLabel(world, badge.transform().parent(), Texts::kAd, 48, Colors::White);
     }
     return view;
 }
@@ -145,7 +145,7 @@ WoodturningOfferView& MakeWoodturningOfferView(World& world, Transform* parent, 
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
             PopupFrame frame = MakePopupFrame(w, p, "Woodturning Offer View", sortingOrder,
-                                              Vector2(960, 1260), "CHOOSE A PIECE");
+                                              Vector2(960, 1260), Texts::kChooseAPiece);
             GameObject& root = frame.canvas->gameObject();
             auto& view = root.AddComponent<WoodturningOfferView>();
             view.canvasGroup = frame.canvasGroup;

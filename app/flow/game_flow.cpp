@@ -9,6 +9,8 @@
 #include "core/audio/sound_switches.h"
 #include "core/game_hooks.h"
 #include "core/level/level_handler.h"
+#include "core/locale/localize_manager.h"
+#include "core/locale/texts.h"
 #include "core/notifications.h"
 #include "core/profile/option_setting.h"
 #include "core/profile/user_data.h"
@@ -144,8 +146,8 @@ void GameFlow::Awake() {
             OnCoverClosed();
         };
     }
-    ads.OnRewardedAdsNotReadyCauseLoading.Add([] { Notifications::ShowNoti("LOADING REWARDED VIDEO"); });
-    ads.OnRewardedAdsNotReadyCauseNoInternet.Add([] { Notifications::ShowNoti("CHECK YOUR INTERNET"); });
+    ads.OnRewardedAdsNotReadyCauseLoading.Add([] { Notifications::ShowNoti(Localized(Texts::kLoadingRewardedVideo)); });
+    ads.OnRewardedAdsNotReadyCauseNoInternet.Add([] { Notifications::ShowNoti(Localized(Texts::kCheckYourInternet)); });
 
     LoadWoodturningOffers();
     if (shopPopup) shopPopup->SetTabIndicesEnabled(kMenuShopTabs);
@@ -153,8 +155,9 @@ void GameFlow::Awake() {
 
 void GameFlow::CheckModeData() {
     for (GameMode& mode : modes) {
-        mode.unavailable = mode.checkData ? mode.checkData() : "";
-        if (!mode.unavailable.empty()) Log::Error(mode.title + " can't be played: " + mode.unavailable);
+        mode.unavailable = mode.checkData ? mode.checkData() : TextKey{};
+        if (!mode.unavailable.key.empty())
+            Log::Error(mode.title + " can't be played: " + std::string(mode.unavailable.english));
     }
     RefreshModeButtons();
 }
@@ -306,7 +309,7 @@ void GameFlow::TryToPlayMode(std::string_view id) {
 void GameFlow::TryToPlay(GameMode& mode) {
     if (levelInProgress()) return;
     // Never sold nor started while it can't be played.
-    if (!mode.unavailable.empty()) return Notifications::ShowNoti(mode.unavailable);
+    if (!mode.unavailable.key.empty()) return Notifications::ShowNoti(Localized(mode.unavailable));
     if (mode.playsOffers) {
         if (woodturningOfferView) woodturningOfferView->Show();
         return;
@@ -314,7 +317,7 @@ void GameFlow::TryToPlay(GameMode& mode) {
     UserData& profile = Profile();
     if (mode.unlocked && !(profile.*mode.unlocked)) {
         if (mode.unlock == ModeUnlock::DayOfPlay)
-            return Notifications::ShowNoti("UNLOCKED ON DAY " + std::to_string(mode.unlockDay));
+            return Notifications::ShowNoti(Localized(Texts::kUnlockedOnDay, std::to_string(mode.unlockDay)));
         if (profile.money() >= mode.price) {
             profile.Spend(mode.price, mode.title);
             profile.*mode.unlocked = true;
@@ -326,7 +329,7 @@ void GameFlow::TryToPlay(GameMode& mode) {
             AdsManager::Instance(world()).ShowRewardAds(mode.tryPlacement,
                                                         [this, &mode] { PlayLevel(mode); });
         } else {
-            Notifications::ShowNoti("NOT ENOUGH COINS");
+            Notifications::ShowNoti(Localized(Texts::kNotEnoughCoins));
         }
         return;
     }
@@ -483,13 +486,13 @@ void GameFlow::RefreshModeButtons() {
         const bool open = !mode.unlocked || Profile().*mode.unlocked;
         if (mode.card) {
             mode.card->SetUnlocked(open);
-            mode.card->SetUnavailable(!mode.unavailable.empty());
+            mode.card->SetUnavailable(!mode.unavailable.key.empty());
         }
         // Nothing is left to try on a bought mode, nor on one that can't be played.
         if (mode.tryPlacement && buttonTryIt)
-            buttonTryIt->gameObject().SetActive(!open && mode.unavailable.empty());
+            buttonTryIt->gameObject().SetActive(!open && mode.unavailable.key.empty());
         // The face the button tints, which may lie over a tap area of its own.
-        if (mode.startButton && !mode.unavailable.empty())
+        if (mode.startButton && !mode.unavailable.key.empty())
             if (Graphic* face = mode.startButton->targetGraphic) face->color = Palette::grey;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/level/level_collection.h"
+#include "core/locale/text_key.h"
 #include "core/level/pattern_collection.h"
 #include "engine/world.h"
 #include "screens/shop/skin_kind.h"
@@ -66,13 +67,13 @@ struct GameMode {
     Button* startButton = nullptr;
     std::string buttonName;  // the object the bot taps to open the mode
 
-    // Why the mode can't be played with what loaded (empty when it can); asked once at start.
-    std::function<std::string()> checkData;
+    // Why the mode can't be played with what loaded (an empty key when it can); asked once at start.
+    std::function<TextKey()> checkData;
     // The bot's way of playing the mode's steps; null taps DONE on every step.
     std::function<std::unique_ptr<AutoplayDriver>()> autoplayDriver;
 
     // Filled by the game flow from checkData: what a tap on the mode tells the player.
-    std::string unavailable;
+    TextKey unavailable;
 };
 
 }  // namespace ws

@@ -17,6 +17,7 @@
 #include "core/game_hooks.h"
 #include "core/open_scene_manager.h"
 #include "core/level/collection_loader.h"
+#include "core/locale/localize_manager.h"
 #include "core/profile/serialize_event_handler.h"
 #include "core/profile/user_data.h"
 #include "engine/audio/audio_system.h"
@@ -164,6 +165,10 @@ GameObject& BuildWorkshopSet(World& world, const MenuSceneValues& v, Camera*& ca
 }  // namespace
 
 void BuildMainScene(World& world, const MainSceneOptions& options) {
+    // The texts, read once a run; the flow shows them in the stored language as it reads the settings.
+    LocalizeManager& texts = LocalizeManager::Current();
+    if (!texts.IsReady()) texts.Load(options.assetsDir + LocalizeManager::kTableFile);
+
     auto& sounds = world.CreateGameObject("Audio");
     auto& holder = sounds.AddComponent<MasterAudioHolder>();
     holder.audio = std::make_unique<MasterAudio>(world.Get<AudioSystem>().mixer());
@@ -186,16 +191,18 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     Canvas& menuCanvas = UIKit::MakeCanvas(world, nullptr, "Main Menu UI", 0);
     Transform* menu = &menuCanvas.transform();
     MainMenuView& menuView =
-        MakeMainMenuView(world, menu, "Button Woodturning", "WOODTURNING", v.startButton);
+        MakeMainMenuView(world, menu, "Button Woodturning", Texts::kModeWoodturning, v.startButton);
     Button& turning = *menuView.startButton;
     ButtonSelectMode& laser =
-        MakeButtonSelectMode(world, menu, "Button Laser", v.laserCard, Palette::blue, "LASER", "2000",
+        MakeButtonSelectMode(world, menu, "Button Laser", v.laserCard, Palette::blue, Texts::kModeLaser,
+                             {Texts::kValue, {"2000"}},
                              v.cardSize);
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
     ButtonSelectMode& carve = MakeButtonSelectMode(world, menu, "Button Carving", v.carvingCard,
-                                                   Palette::purple, "CARVING", "DAY 3", v.cardSize);
+                                                   Palette::purple, Texts::kModeCarving, {Texts::kDayN, {"3"}},
+                                                   v.cardSize);
     ButtonSelectMode& paint = MakeButtonSelectMode(world, menu, "Button Painting", v.paintingCard,
-                                                   Palette::orange, "PAINTING", "", v.cardSize);
+                                                   Palette::orange, Texts::kModePainting, {}, v.cardSize);
 
     // --- always there, in and out of levels
     Canvas& hud = UIKit::MakeCanvas(world, nullptr, "HUD", 20);
@@ -222,10 +229,9 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     RewardChestPopup& chests = MakeRewardChestPopup(world, nullptr);
     // The gifts' buttons go with the menu's screen, so no level shows them.
     UIKit::MakeButton(world, menu, "Button Daily Bonus", v.dailyBonusButton, v.giftButtonSize, Palette::green,
-                      "DAILY", 26)
+                      Texts::kMenuDaily, 26)
         .onClick.Add([&dailyBonus] { dailyBonus.Show(); });
-    UIKit::MakeButton(world, menu, "Button Chests", v.chestButton, v.giftButtonSize, Palette::orange, "CHEST",
-                      26)
+    UIKit::MakeButton(world, menu, "Button Chests", v.chestButton, v.giftButtonSize, Palette::orange, Texts::kMenuChest, 26)
         .onClick.Add([&chests] { chests.Show(); });
     MakeNotificationView(world, nullptr);
     TransitionImage& fade = MakeTransitionImage(world, nullptr);
@@ -301,7 +307,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     // --- the shop: from the top row, in the menu and on the lathe and laser levels
     ShopPopup& shop = MakeShopPopup(world, nullptr, *catalogue);
     Button& shopButton = UIKit::MakeButton(world, hudRow, "Button Shop", v.shopButton, v.cornerButtonSize,
-                                           Palette::orange, "SHOP", 40);
+                                           Palette::orange, Texts::kMenuShop, 40);
     UIKit::GuardAgainstDoubleTaps(shopButton);
     shopButton.onClick.Add([&shop] {
         if (!shop.IsShowing()) shop.Show();

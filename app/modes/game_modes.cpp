@@ -12,6 +12,7 @@
 #include "carving/wood_carve_skin_customization.h"
 #include "core/catalogue/item_data_collection.h"
 #include "core/level/collection_loader.h"
+#include "core/locale/texts.h"
 #include "core/profile/user_data.h"
 #include "laser/wood_laser_level_handler.h"
 #include "laser/wood_laser_skin_customization.h"
@@ -32,10 +33,10 @@ void SetBoardLevel(LevelHandler& handler, const LevelChoice& choice) {
 }
 
 // A board mode's data check: its levels as the flow holds them (a test may empty them).
-std::function<std::string()> NoLevelsLoaded(GameFlow& flow, std::string id, std::string why) {
-    return [&flow, id = std::move(id), why = std::move(why)]() -> std::string {
+std::function<TextKey()> NoLevelsLoaded(GameFlow& flow, std::string id, TextKey why) {
+    return [&flow, id = std::move(id), why]() -> TextKey {
         const GameMode* mode = flow.FindMode(id);
-        return mode && mode->levels.levelPrefabs.empty() ? why : "";
+        return mode && mode->levels.levelPrefabs.empty() ? why : TextKey{};
     };
 }
 
@@ -73,11 +74,11 @@ GameMode Woodturning(World& world, GameFlow& flow) {
     m.buttonName = "Button Woodturning";
     m.shopTabs = {0, 1};
     m.updateSkin = UpdateLatheSkin;
-    m.checkData = [&world, &flow]() -> std::string {
-        if (flow.patternCollectionCommon.count() == 0) return "NO TARGET SHAPES LOADED";
+    m.checkData = [&world, &flow]() -> TextKey {
+        if (flow.patternCollectionCommon.count() == 0) return Texts::kNoTargetShapes;
         auto catalogue = ItemDataCollectionProxy::Instance(world).itemDataCollection;
-        if (!catalogue || catalogue->itemDataChisels.empty()) return "NO CHISEL LOADED";
-        return "";
+        if (!catalogue || catalogue->itemDataChisels.empty()) return Texts::kNoChisel;
+        return {};
     };
     m.autoplayDriver = [] { return std::make_unique<LatheLevelDriver>(); };
     return m;
@@ -101,7 +102,7 @@ GameMode Laser(GameFlow& flow, const std::string& assetsDir) {
     m.buttonName = "Button Laser";
     m.shopTabs = {2, 3};
     m.updateSkin = UpdateLaserSkin;
-    m.checkData = NoLevelsLoaded(flow, m.id, "NO LASER LEVELS LOADED");
+    m.checkData = NoLevelsLoaded(flow, m.id, Texts::kNoLaserLevels);
     m.autoplayDriver = [] { return std::make_unique<LaserLevelDriver>(); };
     return m;
 }
@@ -124,7 +125,7 @@ GameMode Carving(GameFlow& flow, const std::string& assetsDir) {
     m.showsShop = false;
     m.updateSkin = UpdateCarvingSkin;
     m.buttonName = "Button Carving";
-    m.checkData = NoLevelsLoaded(flow, m.id, "NO CARVING LEVELS LOADED");
+    m.checkData = NoLevelsLoaded(flow, m.id, Texts::kNoCarvingLevels);
     m.autoplayDriver = [] { return std::make_unique<CarveLevelDriver>(); };
     return m;
 }

@@ -33,7 +33,7 @@ CarveCleanScreen MakeWoodCarveCleanScreen(World& world, Transform* parent, int s
     view.buttonFinish = panel.buttonDone;
     view.buttonReset = panel.buttonReset;
     Transform* bottom = &UIKit::MakeBottomRow(world, &panel.canvas->transform(), "Hint Row", 420).transform();
-    view.tutorialSwipe = &MakeTutorialSwipe(world, bottom, {0, 0}, "SWIPE TO SAND");
+    view.tutorialSwipe = &MakeTutorialSwipe(world, bottom, {0, 0}, Texts::kSwipeToSand);
     view.SetFinishButtonEnabled(false);
     return {&view, panel.canvas};
 }

@@ -8,6 +8,7 @@
 #include "carving/evaluate/set_renderer_order.h"
 #include "carving/evaluate/underside_mesh.h"
 #include "core/level/level_handler.h"
+#include "core/locale/texts.h"
 #include "core/time/wall_clock.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -116,7 +117,7 @@ CompletionRequest PieceShowStep::MakeCompletionRequest() const {
     request.rewardMultiplier = rewardMultiplier;
     request.productKept = true;
     request.claimX3 = false;
-    if (!exportedTo.empty()) request.note = "Drawing saved to " + exportedTo;
+    if (!exportedTo.empty()) request.note = {Texts::kDrawingSavedTo, {exportedTo}};
     return request;
 }
 

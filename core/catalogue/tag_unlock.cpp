@@ -1,6 +1,8 @@
 #include "core/catalogue/tag_unlock.h"
 
 #include "core/catalogue/item_data.h"
+#include "core/locale/text_localize.h"
+#include "core/locale/texts.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/rect_transform.h"
@@ -13,7 +15,7 @@ namespace {
 
 // A pill of `Tag` with one bold line, the text wired into the field `text`.
 template <class Tag>
-Template MakeTagTemplate(const char* name, const char* authoredText, Text* Tag::*text) {
+Template MakeTagTemplate(const char* name, TextKey authoredText, Text* Tag::*text) {
     return [name, authoredText, text](World& world, Transform* parent) -> GameObject& {
         GameObject& go = CreateUIObject(world, name, parent);
         RectTransform& rt = *go.GetComponent<RectTransform>();
@@ -23,7 +25,6 @@ Template MakeTagTemplate(const char* name, const char* authoredText, Text* Tag::
         GameObject& labelGo = CreateUIObject(world, "Text", &go.transform());
         RectTransform::Of(labelGo).Stretch(Vector2(8, 2), Vector2(8, 2));
         Text& label = labelGo.AddComponent<Text>();
-        label.text = authoredText;
         label.font = "DejaVuSans-Bold";
         label.fontSize = 32;
         label.alignment = TextAnchor::MiddleCenter;
@@ -31,6 +32,7 @@ Template MakeTagTemplate(const char* name, const char* authoredText, Text* Tag::
         label.resizeTextForBestFit = true;
         label.resizeTextMinSize = 12;
         label.resizeTextMaxSize = 32;
+        Localize(label, authoredText);
         Tag& tag = go.AddComponent<Tag>();
         tag.rectTransform = &rt;
         tag.backgroundImage = &background;
@@ -39,8 +41,14 @@ Template MakeTagTemplate(const char* name, const char* authoredText, Text* Tag::
     };
 }
 
+// The tag's label stays bound to a key even for a bare number, so a change of language never
+// brings back the word it was authored with.
 void SetText(Text* text, const std::string& value) {
-    if (text) text->text = value;
+    if (text) Localize(*text, Texts::kValue, {value});
+}
+
+void SetText(Text* text, TextKey key, int number) {
+    if (text) Localize(*text, key, {std::to_string(number)});
 }
 
 }  // namespace
@@ -54,24 +62,25 @@ void TagUnlockByAd::SetAds(int current, int amount) {
 }
 
 void TagUnlockByDay::SetDay(int day) {
-    SetText(textDay, "DAY " + std::to_string(day));
+    SetText(textDay, Texts::kDayN, day);
 }
 
 void TagUnlockByLevel::SetLevel(int level) {
-    SetText(textLevel, "LEVEL " + std::to_string(level));
+    SetText(textLevel, Texts::kLevelN, level);
 }
 
 Template MakeTagUnlockByCoinTemplate() {
-    return MakeTagTemplate<TagUnlockByCoin>("TagUnlockByCoin", "0", &TagUnlockByCoin::textCoin);
+    return MakeTagTemplate<TagUnlockByCoin>("TagUnlockByCoin", TextKey{"", "0"},  // a number in every language
+                                            &TagUnlockByCoin::textCoin);
 }
 Template MakeTagUnlockByAdTemplate() {
-    return MakeTagTemplate<TagUnlockByAd>("TagUnlockByAd", "AD", &TagUnlockByAd::textAds);
+    return MakeTagTemplate<TagUnlockByAd>("TagUnlockByAd", Texts::kAd, &TagUnlockByAd::textAds);
 }
 Template MakeTagUnlockByDayTemplate() {
-    return MakeTagTemplate<TagUnlockByDay>("TagUnlockByDay", "DAY", &TagUnlockByDay::textDay);
+    return MakeTagTemplate<TagUnlockByDay>("TagUnlockByDay", Texts::kDay, &TagUnlockByDay::textDay);
 }
 Template MakeTagUnlockByLevelTemplate() {
-    return MakeTagTemplate<TagUnlockByLevel>("TagUnlockByLevel", "LEVEL", &TagUnlockByLevel::textLevel);
+    return MakeTagTemplate<TagUnlockByLevel>("TagUnlockByLevel", Texts::kLevel, &TagUnlockByLevel::textLevel);
 }
 
 TagUnlockSpawner TagUnlockSpawner::Default() {

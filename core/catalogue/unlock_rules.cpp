@@ -5,6 +5,8 @@
 #include "core/audio/audio_utils.h"
 #include "core/catalogue/item_data.h"
 #include "core/game_hooks.h"
+#include "core/locale/localize_manager.h"
+#include "core/locale/texts.h"
 #include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/log.h"
@@ -23,7 +25,7 @@ void PayWithCoins(const ItemData& item, std::function<void()>& unlockAction) {
     // A negative price would pay the player for the item.
     const int price = std::max(item.amount, 0);
     if (!profile->Spend(price, "'" + item.id + "'")) {
-        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
+        Notifications::ShowNoti(Localized(Texts::kNotEnoughCoins));
         return;
     }
     if (unlockAction) unlockAction();
@@ -68,12 +70,12 @@ void UnlockRules::CommonCheckUnlock(World& world, const ItemData* itemData, cons
         case UnlockCurrency::Day: {
             int day = UserData::current ? UserData::current->dayActive : 0;
             if (day < itemData->amount)
-                Notifications::ShowNoti(kUnlockedOnDay + std::to_string(itemData->amount));
+                Notifications::ShowNoti(Localized(Texts::kUnlockedOnDay, std::to_string(itemData->amount)));
             break;
         }
         case UnlockCurrency::Level:
             if (currentLevel < itemData->amount)
-                Notifications::ShowNoti(kUnlockedOnLevel + std::to_string(itemData->amount));
+                Notifications::ShowNoti(Localized(Texts::kUnlockedOnLevel, std::to_string(itemData->amount)));
             break;
         default:
             break;

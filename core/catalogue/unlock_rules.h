@@ -10,10 +10,6 @@ class World;
 struct ItemData;
 
 struct UnlockRules {
-    static constexpr const char* kNotEnoughCoins = "NOT ENOUGH COINS";
-    static constexpr const char* kUnlockedOnDay = "UNLOCKED ON DAY ";
-    static constexpr const char* kUnlockedOnLevel = "UNLOCKED ON LEVEL ";
-
     // Whether the item is free at this moment: no item, a free one, a level item at `level` or
     // beyond, a day item on its day of play or later. Never for coins or advertisements.
     static bool CommonCheckUnlockWithDayOrLevel(const ItemData* itemData, int level);

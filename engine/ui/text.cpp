@@ -46,7 +46,17 @@ bool Text::Fits(int size, float scale, const Rect& r) {
     Font* f = FontAt(size, scale);
     if (!f) return false;
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    auto lines = BreakLines(*f, DecodeUtf8(text), wrap ? r.width * scale : 0.0f);
+    const std::u32string decoded = DecodeUtf8(text);
+    // A size that only fits by breaking a word in two is too big: a long word ("BOUTIQUE") shrinks.
+    if (wrap)
+        for (size_t start = 0; start < decoded.size();) {
+            size_t end = decoded.find_first_of(U" \n", start);
+            if (end == std::u32string::npos) end = decoded.size();
+            if (MeasureLine(*f, std::u32string_view(decoded).substr(start, end - start)) > r.width * scale + 0.5f)
+                return false;
+            start = end + 1;
+        }
+    auto lines = BreakLines(*f, decoded, wrap ? r.width * scale : 0.0f);
     float lineHeight = f->lineSkip() * lineSpacing;
     if (BlockHeight(*f, static_cast<int>(lines.size()), lineHeight) > r.height * scale + 0.5f) return false;
     if (!wrap)

@@ -135,12 +135,31 @@ void WoodLaserSprayStep::End() {
         if (sprayView->tutorialCurl) sprayView->tutorialCurl->Hide(false);
         sprayView->Hide();
     }
+    WidenView(levelFieldOfView_);
     isCompleted = true;
+}
+
+float WoodLaserSprayStep::SprayFieldOfView(float fieldOfView, float aspect) {
+    const float widening = std::clamp(aspect / kNarrowAspect, 1.0f, kMaxWidening);
+    return 2 * std::atan(widening * std::tan(fieldOfView * kDeg2Rad / 2)) / kDeg2Rad;
+}
+
+void WoodLaserSprayStep::WidenView(float fieldOfView) {
+    if (!camera || fieldOfView <= 0) return;
+    Camera* lens = camera;
+    fieldOfViewTween_.Kill();
+    fieldOfViewTween_ = Tweens::To<float>(world(), [lens] { return lens->fieldOfView; },
+                                          [lens](float f) { lens->fieldOfView = f; }, fieldOfView, kCameraTurnSeconds);
+    fieldOfViewTween_.SetEase(Ease::InOutSine).SetTarget(*lens);
 }
 
 // --- the sequence
 
 Sequence WoodLaserSprayStep::SpraySequence() {
+    if (camera) {
+        levelFieldOfView_ = camera->fieldOfView;
+        WidenView(SprayFieldOfView(levelFieldOfView_, camera->aspect()));
+    }
     if (cameraPivot) {
         cameraPivot->RotateYaw(0, kCameraTurnSeconds, Ease::InOutSine);
         cameraPivot->RotatePitch(kCameraPitch, kCameraTurnSeconds, Ease::InOutSine);

@@ -42,6 +42,11 @@ public:
     static constexpr float kCameraPitch = 17;
     static constexpr float kCameraTurnSeconds = 1;
     static constexpr Vector3 kCameraMove{0, 0, -6};
+    // The paper fills a phone's width; on a wider screen the view widens instead, so the sheet
+    // keeps clear of the buttons above it and the colour rows below (3:4 is as wide as it gets).
+    static constexpr float kNarrowAspect = 0.56f;
+    static constexpr float kMaxWidening = 1.4f;
+    static float SprayFieldOfView(float fieldOfView, float aspect);
     static constexpr float kFirstMaskDelay = 0.5f;
     static constexpr float kPaperHeight = 3.26f;
     static constexpr float kPaperSlideSeconds = 0.5f;
@@ -162,6 +167,10 @@ private:
     std::shared_ptr<Texture> currentMask_;
     Color maskColor_{1};
     bool initialized_ = false;
+    // Eases the camera's view angle to `fieldOfView` over the camera's turn.
+    void WidenView(float fieldOfView);
+    float levelFieldOfView_ = 0;  // the camera's own, given back when the step ends
+    Tween fieldOfViewTween_;
 };
 
 }  // namespace ws

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "core/locale/text_localize.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -42,7 +43,8 @@ DailyBonusElement& MakeTile(World& world, Transform* row, int day, Vector2 cente
     auto& tile = rect.gameObject().AddComponent<DailyBonusElement>();
     tile.background = &background;
     Transform* t = &rect.transform();
-    AddText(world, t, "Day", Vector2(0, 56), Vector2(150, 40), "DAY " + std::to_string(day), 30, Palette::woodDark);
+    Localize(AddText(world, t, "Day", Vector2(0, 56), Vector2(150, 40), "", 30, Palette::woodDark), Texts::kDayN,
+             {std::to_string(day)});
     AddImage(world, t, "Coin", Vector2(0, 4), Vector2(62), sprites.coin(), Colors::White);
     tile.text = &AddText(world, t, "Amount", Vector2(0, -54), Vector2(150, 48), "", 40, Palette::ink);
     UIImage& veil = AddImage(world, t, "Mask", Vector2(0), Vector2(kTileSize), sprites.panel(), Color(1, 1, 1, 0.6f));
@@ -84,7 +86,7 @@ DailyBonusView& MakeDailyBonusView(World& world, Transform* parent, int sortingO
             auto& animation = root.AddComponent<DailyBonusAnimation>();
             view.animation = &animation;
 
-            animation.ribbon = &CoinGift::MakeRibbon(w, panel, "DAILY BONUS", Vector2(0, kCardSize.y / 2 - 20),
+            animation.ribbon = &CoinGift::MakeRibbon(w, panel, Texts::kDailyBonusTitle, Vector2(0, kCardSize.y / 2 - 20),
                                                      Vector2(720, 150));
 
             RectTransform& time = UIKit::MakeRect(w, panel, "Time", Vector2(0, 560), Vector2(640, 90));
@@ -92,8 +94,9 @@ DailyBonusView& MakeDailyBonusView(World& world, Transform* parent, int sortingO
             view.clockObject = &MakeClock(w, &time.transform(), Vector2(-150, 0));
             view.textTime = &AddText(w, &time.transform(), "Text Time", Vector2(40, 0), Vector2(300, 80), "00:00:00",
                                      60, Palette::ink);
-            view.readyObject = &AddText(w, &time.transform(), "Text Ready", Vector2(0), Vector2(640, 80),
-                                        "TODAY'S GIFT IS READY!", 50, Palette::green)
+            view.readyObject = &Localize(AddText(w, &time.transform(), "Text Ready", Vector2(0), Vector2(640, 80),
+                                                 "", 50, Palette::green),
+                                         Texts::kDailyBonusReady)
                                     .gameObject();
 
             RectTransform& grid = UIKit::MakeRect(w, panel, "Days", Vector2(0, 20), Vector2(900, 900));
@@ -114,13 +117,13 @@ DailyBonusView& MakeDailyBonusView(World& world, Transform* parent, int sortingO
             animation.buttonGroup = &buttons;
             Transform* row = &buttons.transform();
             Button& claim = UIKit::MakeButton(w, row, "Button Claim", Vector2(-215, 0), Vector2(400, 150),
-                                              Palette::green, "CLAIM", 68);
+                                              Palette::green, Texts::kClaim, 68);
             claim.onClick.Add([self] { self->ClaimCurrentBonus(1); });
             Button& claimX2 = UIKit::MakeButton(w, row, "Button Claim X2", Vector2(215, 0), Vector2(400, 150),
-                                                Palette::orange, "\u25B6 CLAIM x2", 54);
+                                                Palette::orange, Texts::kClaimX2, 54);
             claimX2.onClick.Add([self] { self->ClaimCurrentBonus(2); });
             Button& nextDay = UIKit::MakeButton(w, row, "Button Next Day", Vector2(0, 0), Vector2(640, 150),
-                                                Palette::blue, "\u25B6 GET IT NOW", 64);
+                                                Palette::blue, Texts::kGetItNow, 64);
             nextDay.onClick.Add([self] { self->ClaimNextDayBonus(); });
             view.claimButton = &claim.gameObject();
             view.claimX2Button = &claimX2.gameObject();
@@ -128,7 +131,7 @@ DailyBonusView& MakeDailyBonusView(World& world, Transform* parent, int sortingO
 
             // On the backdrop below the card, so in white.
             Button& noThanks = UIKit::MakeButton(w, panel, "Button No Thanks", Vector2(0, -kCardSize.y / 2 - 80),
-                                                 Vector2(440, 100), Color(1, 1, 1, 0), "NO THANKS", 52);
+                                                 Vector2(440, 100), Color(1, 1, 1, 0), Texts::kNoThanks, 52);
             noThanks.onClick.Add([self] { self->Close(); });
             view.nothanksButton = &noThanks.gameObject();
             animation.noThanksText = UIKit::ButtonCaption(noThanks);

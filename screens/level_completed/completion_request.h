@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/locale/text_key.h"
 #include "engine/math/math.h"
 
 namespace ws {
@@ -20,7 +21,7 @@ struct CompletionRequest {
     std::function<void()> KeepProduct;  // optional: stores the finished piece
     bool productKept = true;            // Open's two flags
     bool claimX3 = false;
-    std::string note;                   // one line under the buttons (where a drawing went); may be empty
+    LocalText note;                     // one line under the buttons (where a drawing went); may be empty
 };
 
 }  // namespace ws

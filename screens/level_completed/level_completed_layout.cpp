@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "core/locale/text_localize.h"
 #include "engine/render/image.h"
 #include "engine/render/image_painter.h"
 #include "engine/render/sprite.h"
@@ -92,8 +93,8 @@ void BuildAccuracy(World& world, Transform* root, LevelCompletedUIView& view) {
     card.raycastTarget = false;
     Transform* holder = card.transform().parent();
     view.accuracyCard = &RectTransform::Of(holder->gameObject());
-    AddText(world, holder, "Accuracy Caption", Vector2(0, 66), Vector2(600, 50), 40, Palette::woodDark);
-    holder->Find("Accuracy Caption")->gameObject().GetComponent<Text>()->text = "ACCURACY";
+    Localize(AddText(world, holder, "Accuracy Caption", Vector2(0, 66), Vector2(600, 50), 40, Palette::woodDark),
+             Texts::kAccuracy);
     view.textAccuracy =
         &AddText(world, holder, "Text Accuracy", Vector2(0, 4), Vector2(600, 84), 84, Palette::ink);
     view.textAccuracy->text = "0%";
@@ -161,7 +162,7 @@ void BuildBar(World& world, Transform* root, LevelCompletedUIView& view) {
 }
 
 RectTransform& BuildButton(World& world, Transform* root, const std::string& name, Vector2 at, Vector2 size,
-                           Color color, const std::string& caption, std::function<void()> onClick) {
+                           Color color, TextKey caption, std::function<void()> onClick) {
     Button& button =
         UIKit::GuardAgainstDoubleTaps(UIKit::MakeButton(world, root, name, at, size, color, caption, 64));
     button.gameObject().AddComponent<CanvasGroup>();
@@ -172,9 +173,9 @@ RectTransform& BuildButton(World& world, Transform* root, const std::string& nam
 void BuildButtons(World& world, Transform* root, LevelCompletedUIView& view) {
     LevelCompletedUIView* self = &view;  // the buttons live in the view's tree
     RectTransform& claim = BuildButton(world, root, "Button Claim", Vector2(-200, -590), Vector2(560, 200),
-                                       Palette::green, "", [self] { self->ClaimX3(); });
+                                       Palette::green, TextKey{}, [self] { self->ClaimX3(); });
     Transform* c = &claim.transform();
-    AddText(world, c, "Claim Caption", Vector2(0, 52), Vector2(420, 60), 44, Colors::White).text = "CLAIM";
+    Localize(AddText(world, c, "Claim Caption", Vector2(0, 52), Vector2(420, 60), 44, Colors::White), Texts::kClaim);
     RectTransform& coin = UIKit::MakeRect(world, c, "Coin", Vector2(-120, -26), Vector2(80));
     AddImage(coin, world.Get<UIKitSprites>().coin(), Colors::White);
     view.textRewardClaimed = &AddText(world, c, "Text Reward Claimed", Vector2(40, -26), Vector2(240, 96), 84,
@@ -182,14 +183,14 @@ void BuildButtons(World& world, Transform* root, LevelCompletedUIView& view) {
     UIImage& badge =
         UIKit::MakePanel(world, c, "Ad Badge", Vector2(232, 80), Vector2(120, 64), Palette::gold);
     badge.raycastTarget = false;
-    AddText(world, badge.transform().parent(), "Ad Text", Vector2(0), Vector2(110, 56), 38, Palette::ink)
-        .text = "\u25B6AD";
+    Localize(AddText(world, badge.transform().parent(), "Ad Text", Vector2(0), Vector2(110, 56), 38, Palette::ink),
+             Texts::kWatchAd);
     view.buttonClaimX3 = &claim;
 
     view.buttonKeep = &BuildButton(world, root, "Button Keep", Vector2(270, -590), Vector2(340, 180),
-                                   Palette::orange, "KEEP", [self] { self->KeepIt(); });
+                                   Palette::orange, Texts::kKeep, [self] { self->KeepIt(); });
     view.buttonRetry = &BuildButton(world, root, "Button Retry", Vector2(0, -590), Vector2(420, 180),
-                                    Palette::blue, "RETRY", [self] { self->Retry(); });
+                                    Palette::blue, Texts::kRetry, [self] { self->Retry(); });
 
     // A roomy target around the words: the whole pill takes the tap.
     Button& goNext = UIKit::MakeButton(world, root, "Go Next", Vector2(0, -750), Vector2(600, 110),
@@ -198,7 +199,7 @@ void BuildButtons(World& world, Transform* root, LevelCompletedUIView& view) {
     goNext.onClick.Add([self] { self->GoNext(); });
     view.textGoNext =
         &AddText(world, &goNext.transform(), "Text Go Next", Vector2(0), Vector2(560, 90), 52, Colors::White);
-    view.textGoNext->text = "TAP TO CONTINUE";
+    Localize(*view.textGoNext, Texts::kTapToContinue);
     view.textNote = &AddText(world, root, "Text Note", Vector2(0, -850), Vector2(980, 56), 34, Colors::White);
     view.textNote->gameObject().SetActive(false);
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/audio/audio_utils.h"
-#include "core/catalogue/unlock_rules.h"
+#include "core/locale/localize_manager.h"
+#include "core/locale/text_localize.h"
+#include "core/locale/texts.h"
 #include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
@@ -99,8 +101,8 @@ void LevelCompletedUIView::Show(const CompletionRequest& request) {
     glowStarWorldPosition = request.glowStarWorldPosition;
     KeepProduct = request.KeepProduct;
     if (textNote) {
-        textNote->text = request.note;
-        textNote->gameObject().SetActive(!request.note.empty());
+        Localize(*textNote, request.note.key, request.note.args);
+        textNote->gameObject().SetActive(!request.note.key.key.empty());
     }
     Open(request.productKept, request.claimX3);
 }
@@ -345,7 +347,7 @@ void LevelCompletedUIView::OnClaimRewarded(int multiplier) {
 void LevelCompletedUIView::KeepIt() {
     if (!isOpen() || collecting_ || productKept) return;
     if (UserData::current && UserData::current->money() < 0) {
-        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
+        Notifications::ShowNoti(Localized(Texts::kNotEnoughCoins));
         return;
     }
     if (CashInfoView* counter = CashInfoView::Current(world())) counter->UpdateCash();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "core/locale/text_localize.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -80,21 +81,24 @@ RewardChestPopup& MakeRewardChestPopup(World& world, Transform* parent, int sort
             popup.backgroundImage = card.dimmer;
             auto& animation = root.AddComponent<OpenChestPopupAnimation>();
             popup.animation = &animation;
-            animation.ribbon = &CoinGift::MakeRibbon(w, panel, "REWARD CHESTS", Vector2(0, kCardSize.y / 2 - 20),
+            animation.ribbon = &CoinGift::MakeRibbon(w, panel, Texts::kChestsTitle, Vector2(0, kCardSize.y / 2 - 20),
                                                      Vector2(760, 150), 66);
 
             RectTransform& best = UIKit::MakeRect(w, panel, "Best Prize", Vector2(0, 500), Vector2(800, 110));
             best.gameObject().AddComponent<CanvasGroup>();
             animation.bestPrizeGroup = &best;
-            AddText(w, &best.transform(), "Best Prize Title", Vector2(-170, 0), Vector2(380, 80), "BEST PRIZE", 56,
-                    Palette::woodDark);
+            Localize(AddText(w, &best.transform(), "Best Prize Title", Vector2(-170, 0), Vector2(380, 80), "", 56,
+                             Palette::woodDark),
+                     Texts::kBestPrize);
             AddImage(w, &best.transform(), "Coin", Vector2(80, 0), Vector2(84), sprites.coin(), Colors::White);
             popup.bestPrizeText =
                 &AddText(w, &best.transform(), "Text Best Prize", Vector2(230, 0), Vector2(200, 90), "", 68, Palette::ink);
 
             // The keys left, under the best prize and coming in with it.
             RectTransform& keys = UIKit::MakeRect(w, &best.transform(), "Keys", Vector2(0, -100), Vector2(500, 70));
-            AddText(w, &keys.transform(), "Keys Title", Vector2(-140, 0), Vector2(180, 60), "KEYS", 44, Palette::woodDark);
+            Localize(AddText(w, &keys.transform(), "Keys Title", Vector2(-140, 0), Vector2(180, 60), "", 44,
+                             Palette::woodDark),
+                     Texts::kKeys);
             for (int i = 0; i < RewardChestPopup::kKeys; ++i) {
                 UIImage& key = AddImage(w, &keys.transform(), "Key " + std::to_string(i + 1),
                                         Vector2(10 + 80 * i, 0), Vector2(56), sprites.circle(), Palette::gold);
@@ -112,7 +116,7 @@ RewardChestPopup& MakeRewardChestPopup(World& world, Transform* parent, int sort
 
             RewardChestPopup* self = &popup;
             Button& more = UIKit::MakeButton(w, panel, "Button Open 3 More", Vector2(0, -560), Vector2(640, 150),
-                                             Palette::orange, "\u25B6 OPEN 3 MORE", 64);
+                                             Palette::orange, Texts::kOpen3More, 64);
             UIKit::GuardAgainstDoubleTaps(more);
             more.onClick.Add([self] { self->ButtonOpen3More_Clicked(); });
             popup.rewardButtonRectTransform = more.gameObject().GetComponent<RectTransform>();

@@ -113,7 +113,7 @@ ButtonGetMoreCoins& MakeButtonGetMoreCoins(World& world, Transform* parent, cons
     UIImage& badge = UIKit::MakePanel(world, face, "Badge AD", Vector2(size.x / 2 - h * 0.5f, 0),
                                       Vector2(h * 0.75f, h * 0.5f), Palette::orange);
     badge.raycastTarget = false;
-    UIKit::MakeLabel(world, badge.transform().parent(), "\u25B6AD", 34, Colors::White);
+    UIKit::MakeLabel(world, badge.transform().parent(), Texts::kWatchAd, 34, Colors::White);
 
     // The coins fly over everything of the popup, from the button's coin.
     RectTransform& emitter = UIKit::MakeRect(world, face, "Coin Flight", Vector2(0), Vector2(100));

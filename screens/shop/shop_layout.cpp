@@ -35,7 +35,7 @@ constexpr float kTabGap = 12;
 constexpr float kGridTop = 330;  // the first row's top edge
 constexpr float kBottomY = -530;
 
-const char* const kTabNames[] = {"LOGS", "TABLES", "BOARDS", "LASERS"};
+const TextKey kTabNames[] = {Texts::kTabLogs, Texts::kTabTables, Texts::kTabBoards, Texts::kTabLasers};
 
 // An item's icon, drawn the first time it comes on screen: the menu's first frame makes none of
 // the shop's pictures.
@@ -150,7 +150,7 @@ const GeneratedTexture* FirstIcon(const List& items, Icon icon) {
 }  // namespace
 
 ShopPopup& MakeShopPopup(World& world, Transform* parent, const ItemDataCollection& catalogue, int sortingOrder) {
-    PopupFrame frame = MakePopupFrame(world, parent, "Shop Popup", sortingOrder, kPanelSize, "SHOP");
+    PopupFrame frame = MakePopupFrame(world, parent, "Shop Popup", sortingOrder, kPanelSize, Texts::kShopTitle);
     GameObject& root = frame.canvas->gameObject();
     auto& shop = root.AddComponent<ShopPopup>();
     shop.canvasGroup = frame.canvasGroup;
@@ -184,7 +184,7 @@ ShopPopup& MakeShopPopup(World& world, Transform* parent, const ItemDataCollecti
     MakeButtonGetMoreCoins(world, panel, "Button Get More Coins", Vector2(150, kBottomY), Vector2(560, 150), 300);
     SpecialOfferPopup& offer = MakeSpecialOfferPopup(world, parent);
     Button& openOffer = UIKit::MakeButton(world, panel, "Button Special Offer", Vector2(-300, kBottomY),
-                                          Vector2(300, 150), Palette::purple, "OFFER", 56);
+                                          Vector2(300, 150), Palette::purple, Texts::kOffer, 56);
     UIKit::GuardAgainstDoubleTaps(openOffer);
     openOffer.onClick.Add([&offer] { offer.Show(); });
 

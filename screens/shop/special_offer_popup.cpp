@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/locale/text_localize.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -27,7 +28,7 @@ SpecialOfferPopup& MakeSpecialOfferPopup(World& world, Transform* parent, int so
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
             const Vector2 size(1000, 1000);
-            PopupFrame frame = MakePopupFrame(w, p, "Special Offer Popup", sortingOrder, size, "SPECIAL OFFER");
+            PopupFrame frame = MakePopupFrame(w, p, "Special Offer Popup", sortingOrder, size, Texts::kSpecialOfferTitle);
             GameObject& root = frame.canvas->gameObject();
             auto& view = root.AddComponent<SpecialOfferPopup>();
             view.canvasGroup = frame.canvasGroup;
@@ -45,8 +46,8 @@ SpecialOfferPopup& MakeSpecialOfferPopup(World& world, Transform* parent, int so
                 image.raycastTarget = false;
             }
             RectTransform& words = UIKit::MakeRect(w, panel, "Text Offer", Vector2(0, -170), Vector2(740, 110));
-            UIKit::MakeLabel(w, &words.transform(), std::to_string(SpecialOfferPopup::kCoins) + " COINS FOR ONE VIDEO",
-                             52, Palette::ink);
+            Localize(UIKit::MakeLabel(w, &words.transform(), "", 52, Palette::ink), Texts::kCoinsForOneVideo,
+                     {std::to_string(SpecialOfferPopup::kCoins)});
             view.buttonGetMoreCoins = &MakeButtonGetMoreCoins(w, panel, "Button Special Offer Coins",
                                                               Vector2(0, -340), Vector2(560, 160),
                                                               SpecialOfferPopup::kCoins);

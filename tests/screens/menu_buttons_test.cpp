@@ -22,7 +22,7 @@ struct MenuButtonsTest : ScreenFixture {
 
 TEST_F(MenuButtonsTest, TryItShowsOnlyWhileTheLaserIsOutOfReach) {
     ButtonSelectMode& laser = MakeButtonSelectMode(world, &canvas->transform(), "Button Laser", Vector2(0),
-                                                   Palette::blue, "LASER", "2000");
+                                                   Palette::blue, Texts::kModeLaser, {Texts::kValue, {"2000"}});
     ButtonTryIt& tryIt = MakeButtonTryIt(world, &laser.transform());
     for (auto [money, showing] :
          {std::pair{1999, true}, {2000, false}, {5000, false}, {1999, true}, {0, true}}) {
@@ -38,7 +38,7 @@ TEST_F(MenuButtonsTest, TryItShowsOnlyWhileTheLaserIsOutOfReach) {
 // The start button's face breathes and its glow pulses with it, but a tap lands on the button
 // exactly where the button is at rest, whatever the face's size at that moment.
 TEST_F(MenuButtonsTest, TheStartButtonBreathesWhileItsTapAreaKeepsItsSize) {
-    MainMenuView& view = MakeMainMenuView(world, &canvas->transform(), "Button Woodturning", "PLAY", Vector2(0));
+    MainMenuView& view = MakeMainMenuView(world, &canvas->transform(), "Button Woodturning", Texts::kPlay, Vector2(0));
     Text* caption = UIKit::ButtonCaption(*view.startButton);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text, "PLAY");

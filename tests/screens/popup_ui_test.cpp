@@ -13,7 +13,7 @@ struct PopupUITest : ScreenFixture {
     PopupUI* popup = nullptr;
 
     void SetUp() override {
-        frame = MakePopupFrame(world, nullptr, "Popup", 10, Vector2(600, 600), "POPUP");
+        frame = MakePopupFrame(world, nullptr, "Popup", 10, Vector2(600, 600), TextKey{"popup", "POPUP"});
         popup = &frame.canvas->gameObject().AddComponent<PopupUI>();
         frame.canvas->gameObject().SetActive(false);
         Frame();

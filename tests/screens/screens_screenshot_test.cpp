@@ -50,12 +50,12 @@ TEST_F(ScreenFixture, ScreensScreenshot) {
     Transform* root = &menu.transform();
     UIKit::MakeStretched(world, root, "Backdrop").gameObject().AddComponent<UIImage>().sprite =
         world.Get<UIKitSprites>().backdrop();
-    MakeMainMenuView(world, root, "Button Woodturning", "PLAY");
+    MakeMainMenuView(world, root, "Button Woodturning", Texts::kPlay);
     ButtonSelectMode& laser = MakeButtonSelectMode(world, root, "Button Laser", Vector2(-200, -640),
-                                                   Palette::blue, "LASER", "2000");
+                                                   Palette::blue, Texts::kModeLaser, {Texts::kValue, {"2000"}});
     MakeButtonTryIt(world, &laser.transform());
     ButtonSelectMode& carve = MakeButtonSelectMode(world, root, "Button Carving", Vector2(200, -640),
-                                                   Palette::purple, "CARVE", "DAY 3");
+                                                   Palette::purple, Texts::kModeCarving, {Texts::kDayN, {"3"}});
     carve.SetUnlocked(false);
     laser.SetUnlocked(true);
     CashInfoView& cash = MakeCashInfoView(world, root);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "core/locale/localize_manager.h"
 #include "engine/ui/text.h"
 #include "engine/version.h"
 #include "screens/setting_view.h"
@@ -94,6 +98,66 @@ TEST_F(SettingViewTest, ClosingAsksForAnInterstitialOnlyFromTheRemoteLevel) {
         EXPECT_EQ(log.CountStartingWith("Interstitial \"close_settings\""), c.interstitials)
             << "a hidden popup asks for nothing more";
     }
+}
+
+}  // namespace
+}  // namespace ws
+
+namespace ws {
+namespace {
+
+struct SettingLanguageTest : SettingViewTest {
+    void SetUp() override {
+        ASSERT_TRUE(LocalizeManager::Current().Load(std::string(WOODSHOP_ASSETS_DIR) + LocalizeManager::kTableFile));
+        SettingViewTest::SetUp();
+    }
+    // Every text the popup shows now.
+    std::set<std::string> Shown() {
+        std::set<std::string> texts;
+        for (Text* text : world.FindObjectsOfType<Text>())
+            if (text->isActiveAndEnabled() && !text->text.empty()) texts.insert(text->text);
+        return texts;
+    }
+};
+
+// A tap on the language key moves to the next language the table has, and every word in the
+// popup follows in the same frame; the second tap of a double tap changes nothing.
+TEST_F(SettingLanguageTest, TheLanguageKeyGoesThroughTheLanguagesAndEveryTextFollows) {
+    std::vector<LanguageType> reported;
+    view->OnLanguageChanged = [&](LanguageType language) { reported.push_back(language); };
+    const std::set<std::string> english = {"SETTINGS", "SOUND", "MUSIC", "VIBRATE", "LANGUAGE", "English",
+                                           "RATE US", "PRIVACY POLICY"};
+    for (const std::string& text : english) EXPECT_TRUE(Shown().count(text)) << text;
+
+    ASSERT_TRUE(TapOn("Button Language"));
+    ASSERT_TRUE(TapOn("Button Language"));  // the rest of a double tap
+    EXPECT_EQ(OptionSetting::language, LanguageType::French);
+    EXPECT_EQ(LocalizeManager::Current().CurrentLanguage(), LanguageType::French);
+    EXPECT_EQ(reported, std::vector<LanguageType>{LanguageType::French});
+    const std::set<std::string> shown = Shown();
+    for (const char* text : {"RÉGLAGES", "SONS", "MUSIQUE", "VIBRATION", "LANGUE", "Français", "NOTEZ-NOUS"})
+        EXPECT_TRUE(shown.count(text)) << text;
+    for (const std::string& text : english) {
+        if (text == "VIBRATE") continue;  // the same word in French
+        EXPECT_FALSE(shown.count(text)) << text << " is still in English";
+    }
+
+    RunFor(0.5);
+    ASSERT_TRUE(TapOn("Button Language"));
+    EXPECT_EQ(OptionSetting::language, LanguageType::English) << "after the last, English again";
+    for (const std::string& text : english) EXPECT_TRUE(Shown().count(text)) << text;
+}
+
+TEST_F(SettingLanguageTest, TheLanguageIsSavedWithTheSwitchesAndShownWhenTheyAreRead) {
+    ASSERT_TRUE(TapOn("Button Language"));
+    OptionSetting::Save();
+    EXPECT_EQ(prefs->GetInt(OptionSetting::kLanguageKey, -1), static_cast<int>(LanguageType::French));
+    LocalizeManager::Current().SetCurrentLanguage(LanguageType::English);
+    OptionSetting::language = LanguageType::English;
+    OptionSetting::Initialize();
+    EXPECT_EQ(OptionSetting::language, LanguageType::French);
+    EXPECT_EQ(LocalizeManager::Current().CurrentLanguage(), LanguageType::French);
+    EXPECT_TRUE(Shown().count("SONS"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ WoodShapeController& MakePiece(World& world, Transform* parent, const char* name
 }
 
 Button& ActionButton(World& world, Transform* parent, const std::string& name, Vector2 center, Vector2 size,
-                     Color color, const std::string& caption, std::function<void()> action,
+                     Color color, const auto& caption, std::function<void()> action,
                      int fontSize = 64) {
     Button& button = UIKit::MakeButton(world, parent, name, center, size, color, caption, fontSize);
     button.onClick.Add(std::move(action));
@@ -83,7 +83,7 @@ WoodturningCollection& MakeWoodturningCollection(World& world, Transform* parent
     Transform* ui = &canvas.transform();
     RectTransform& top = UIKit::MakeTopRow(world, ui, "Top", 150);
     RectTransform& title = UIKit::MakeRect(world, &top.transform(), "Title", {0, 0}, {800, 140});
-    UIKit::MakeLabel(world, &title.transform(), "COLLECTION", 96, Palette::cream);
+    UIKit::MakeLabel(world, &title.transform(), Texts::kCollectionTitle, 96, Palette::cream);
     WoodturningCollection* self = &collection;
     ActionButton(world, &top.transform(), "Close", {430, 0}, {150, 150}, Palette::orange, "X",
                  [self] { self->Hide(); });
@@ -101,22 +101,22 @@ WoodturningCollection& MakeWoodturningCollection(World& world, Transform* parent
         world, &nonEmpty.transform(), "Next", {420, 0}, {170, 170}, Palette::wood, ">",
         [self] { self->NextProduct(); }, 96);
     RectTransform& bottom = UIKit::MakeBottomRow(world, &nonEmpty.transform(), "Actions", 400);
-    ActionButton(world, &bottom.transform(), "Retry", {-230, 0}, {400, 170}, Palette::blue, "RETRY",
+    ActionButton(world, &bottom.transform(), "Retry", {-230, 0}, {400, 170}, Palette::blue, Texts::kRetry,
                  [self] { self->Retry(); });
     ActionButton(
-        world, &bottom.transform(), "Export", {230, 0}, {400, 170}, Palette::purple, "TAKE HOME",
+        world, &bottom.transform(), "Export", {230, 0}, {400, 170}, Palette::purple, Texts::kTakeHome,
         [self] { self->ExportCurrent(); }, 56);
     collection.nonEmptyUI = &nonEmpty;
 
     GameObject& empty = UIKit::MakeStretched(world, ui, "Empty").gameObject();
     UIKit::MakePanel(world, &empty.transform(), "Empty Panel", {0, 100}, {860, 420}, Palette::paper);
     RectTransform& emptyText = UIKit::MakeRect(world, &empty.transform(), "Empty Text", {0, 100}, {800, 360});
-    UIKit::MakeLabel(world, &emptyText.transform(), "NO PIECES YET\nTURN ONE ON THE LATHE", 64, Palette::ink);
+    UIKit::MakeLabel(world, &emptyText.transform(), Texts::kNoPiecesYet, 64, Palette::ink);
     collection.emptyUI = &empty;
 
     RectTransform& playRow = UIKit::MakeBottomRow(world, ui, "Play Row", 170);
     ActionButton(
-        world, &playRow.transform(), "Play", {0, 0}, {600, 180}, Palette::green, "PLAY",
+        world, &playRow.transform(), "Play", {0, 0}, {600, 180}, Palette::green, Texts::kPlay,
         [self] { self->Play(); }, 80);
 
     collection.screenObjects = {&canvas.gameObject(), &turntable};

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/catalogue/item_data_collection.h"
+#include "core/locale/localize_manager.h"
+#include "core/locale/texts.h"
 #include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/log.h"
@@ -204,7 +206,7 @@ bool WoodturningCollection::ExportCurrent() {
     const Image paint = record->paintTexture ? record->paintTexture->image()
                                              : WoodturningSerializer::LoadPaintImage(record->id);
     const bool ok = PieceExport::ExportPiece(*record, paint, exportFolder, exportSize).has_value();
-    Notifications::ShowNoti(ok ? "SAVED TO EXPORTS" : "COULD NOT SAVE");
+    Notifications::ShowNoti(Localized(ok ? Texts::kSavedToExports : Texts::kCouldNotSave));
     return ok;
 }
 

@@ -54,11 +54,11 @@ void AddLegend(World& world, RectTransform& picture, Vector2 size) {
                                          Vector2(0, size.y / 2 + lineHeight * 1.1f), Vector2(size.x, 2 * lineHeight));
     struct Entry {
         const char* name;
-        const char* label;
+        TextKey label;
         Color color;
     };
-    const Entry entries[2] = {{"Left On", "wood left on", CutMissView::kLeftOnColor},
-                              {"Cut Too Deep", "cut too deep", CutMissView::kCutTooDeepColor}};
+    const Entry entries[2] = {{"Left On", Texts::kWoodLeftOn, CutMissView::kLeftOnColor},
+                              {"Cut Too Deep", Texts::kCutTooDeep, CutMissView::kCutTooDeepColor}};
     const float swatch = lineHeight * 0.6f, left = -size.x / 2;
     const float textWidth = size.x - swatch * 1.4f;
     for (int i = 0; i < 2; ++i) {

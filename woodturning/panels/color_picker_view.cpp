@@ -5,8 +5,9 @@
 #include <string>
 
 #include "core/audio/audio_utils.h"
-#include "core/catalogue/unlock_rules.h"
 #include "core/game_hooks.h"
+#include "core/locale/localize_manager.h"
+#include "core/locale/texts.h"
 #include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
@@ -48,7 +49,7 @@ void ColorPickerView::UnlockWithCash() {
     UserData* profile = UserData::current.get();
     if (!profile) return;
     if (!profile->Spend(unlockCost, "a colour of the picker")) {
-        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
+        Notifications::ShowNoti(Localized(Texts::kNotEnoughCoins));
         return;
     }
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();
@@ -122,7 +123,7 @@ ColorPickerView& MakeColorPickerView(World& world, Transform* parent, Woodturnin
     GameObject& go = world.Instantiate(
         [sortingOrder](World& w, Transform* p) -> GameObject& {
             PopupFrame frame =
-                MakePopupFrame(w, p, "Color Picker View", sortingOrder, Vector2(900, 1300), "PICK A COLOR");
+                MakePopupFrame(w, p, "Color Picker View", sortingOrder, Vector2(900, 1300), Texts::kPickAColor);
             GameObject& root = frame.canvas->gameObject();
             auto& view = root.AddComponent<ColorPickerView>();
             view.canvasGroup = frame.canvasGroup;
@@ -166,7 +167,7 @@ ColorPickerView& MakeColorPickerView(World& world, Transform* parent, Woodturnin
 
             ColorPickerView* self = &view;
             Button& palettes = UIKit::MakeButton(w, panel, "Button More Palettes", Vector2(190, -330),
-                                                 Vector2(320, 110), Palette::blue, "PALETTES", 52);
+                                                 Vector2(320, 110), Palette::blue, Texts::kPalettes, 52);
             palettes.onClick.Add([self] {
                 if (self->onMorePalettes) self->onMorePalettes();
             });
@@ -177,7 +178,7 @@ ColorPickerView& MakeColorPickerView(World& world, Transform* parent, Woodturnin
             view.buttonUnlockWithCash = &cash;
             view.textCashPrice = UIKit::ButtonCaption(cash);
             Button& ads = UIKit::MakeButton(w, panel, "Button Unlock Ads", Vector2(0, -480),
-                                            Vector2(460, 140), Palette::orange, "FREE", 72);
+                                            Vector2(460, 140), Palette::orange, Texts::kFree, 72);
             ads.onClick.Add([self] { self->UnlockWithAds(); });
             view.buttonUnlockWithAds = &ads;
 

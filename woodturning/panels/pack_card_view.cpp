@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/catalogue/unlock_rules.h"
 #include "core/game_hooks.h"
+#include "core/locale/localize_manager.h"
+#include "core/locale/texts.h"
 #include "core/notifications.h"
 #include "core/profile/user_data.h"
 #include "engine/game_object.h"
@@ -51,7 +52,7 @@ void PackCardView::UnlockWithCash() {
     UserData* profile = UserData::current.get();
     if (isUnlocked || !profile) return;
     if (!profile->Spend(Price(), "the pack " + (textName ? textName->text : std::string()))) {
-        Notifications::ShowNoti(UnlockRules::kNotEnoughCoins);
+        Notifications::ShowNoti(Localized(Texts::kNotEnoughCoins));
         return;
     }
     if (GameUtils::cashInfoUpdater) GameUtils::cashInfoUpdater();

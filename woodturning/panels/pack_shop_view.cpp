@@ -68,12 +68,12 @@ View& MakeCard(World& world, Transform* column, const std::string& name, float y
     view.textCash = UIKit::ButtonCaption(cash);
     view.textCash->rectTransform().anchoredPosition = Vector2(30, 0);
     Button& ads = UIKit::MakeButton(world, t, "Button Unlock Ads", Vector2(250, -30), Vector2(240, 120),
-                                    Palette::orange, "FREE", 56);
+                                    Palette::orange, Texts::kFree, 56);
     ads.onClick.Add([self] { self->UnlockWithAds(); });
     view.buttonUnlockAds = &ads;
     UIImage& badge =
         UIKit::MakePanel(world, t, "Owned", Vector2(250, -30), Vector2(240, 120), Palette::woodDark);
-    UIKit::MakeLabel(world, &badge.transform(), "OWNED", 52, Colors::White);
+    UIKit::MakeLabel(world, &badge.transform(), Texts::kOwned, 52, Colors::White);
     view.unlockedBadge = &badge.gameObject();
     return view;
 }
@@ -88,7 +88,7 @@ float ColumnHeight(int cards) {
 }
 
 // The popup is as tall as its cards need; the cards stand under its header.
-ShopFrame MakeShopFrame(World& world, Transform* parent, const std::string& name, const std::string& title,
+ShopFrame MakeShopFrame(World& world, Transform* parent, const std::string& name, TextKey title,
                         int cards, int sortingOrder) {
     const Vector2 size(kPopupWidth, kPopupTop + ColumnHeight(cards) + kPopupBottom);
     PopupFrame frame = MakePopupFrame(world, parent, name, sortingOrder, size, title);
@@ -120,7 +120,7 @@ int CardsFor(size_t sets) {
 PackShopView& MakePaletteShopView(World& world, Transform* parent, WoodturningSprayUIView* spray,
                                   WoodturningPatternUIView* pattern, int sortingOrder) {
     const int n = CardsFor(AssetsDataCache::Instance(world).colorPalettes.size());
-    ShopFrame shop = MakeShopFrame(world, parent, "Palette Shop View", "PALETTES", n, sortingOrder);
+    ShopFrame shop = MakeShopFrame(world, parent, "Palette Shop View", Texts::kPalettes, n, sortingOrder);
     auto& tab = shop.column->gameObject().AddComponent<ColorTabview>();
     tab.content = shop.column;
     tab.padding = kCardPadding;
@@ -136,7 +136,7 @@ PackShopView& MakePaletteShopView(World& world, Transform* parent, WoodturningSp
 PackShopView& MakeDecalShopView(World& world, Transform* parent, WoodturningDecalUIView* decals,
                                 int sortingOrder) {
     const int n = CardsFor(AssetsDataCache::Instance(world).decalPacks.size());
-    ShopFrame shop = MakeShopFrame(world, parent, "Decal Shop View", "DECAL PACKS", n, sortingOrder);
+    ShopFrame shop = MakeShopFrame(world, parent, "Decal Shop View", Texts::kDecalPacks, n, sortingOrder);
     auto& tab = shop.column->gameObject().AddComponent<DecalTabView>();
     tab.content = shop.column;
     tab.padding = kCardPadding;

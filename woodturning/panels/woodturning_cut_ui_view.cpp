@@ -75,7 +75,7 @@ NativeAdView& MakeNativeCard(World& world, ItemButtonRow& row, const char* key, 
     RectTransform& badge =
         UIKit::MakeRect(world, &card.transform(), "Ad Badge", Vector2(-44, 50), Vector2(44, 28));
     badge.gameObject().AddComponent<UIImage>().color = Palette::gold;
-    UIKit::MakeLabel(world, &badge.transform(), "AD", 20, Palette::ink);
+    UIKit::MakeLabel(world, &badge.transform(), Texts::kAd, 20, Palette::ink);
     view.adAttribution = &badge.gameObject();
     return view;
 }
@@ -100,7 +100,7 @@ WoodturningCutUIView& MakeCutPanel(World& world, RectTransform& toolRow,
 
     Transform* canvas = toolRow.transform().parent();
     Transform* hintRow = &UIKit::MakeBottomRow(world, canvas, "Hint Row", kHintFromBottom).transform();
-    TutorialSwipe& hint = MakeTutorialSwipe(world, hintRow, Vector2(0), "DRAG TO CUT");
+    TutorialSwipe& hint = MakeTutorialSwipe(world, hintRow, Vector2(0), Texts::kDragToCut);
     hint.path = SwipePath::FigureEight;
     hint.scaleX = kHintReach.x;
     hint.scaleY = kHintReach.y;

@@ -207,7 +207,7 @@ Button& BuildSpongeButton(World& world, Transform* row, const std::string& id, V
     badge.sliceBorder = Vector4(UIKitSprites::kCorner / 2);
     badge.color = Palette::purple;
     badge.raycastTarget = false;
-    UIKit::MakeLabel(world, &badgeRect.transform(), "AD", 30, Colors::White).raycastTarget = false;
+    UIKit::MakeLabel(world, &badgeRect.transform(), Texts::kAd, 30, Colors::White).raycastTarget = false;
     badgeRect.gameObject().SetActive(locked);
     return button;
 }

@@ -103,6 +103,21 @@ TEST_F(TextTest, BestFitShrinksLongTextIntoItsRect) {
     EXPECT_GT(t.fontSizeUsed(), fitted) << "a short word fits larger";
 }
 
+// A caption two lines tall has room to break a long word in two ("BOUT" over "IQUE"): best fit
+// shrinks it onto one line instead, and still wraps between words.
+TEST_F(TextTest, BestFitShrinksAWordRatherThanBreakingIt) {
+    Text& t = MakeText("BOUTIQUE", Vector2(120, 110));
+    t.resizeTextForBestFit = true;
+    t.resizeTextMinSize = 10;
+    t.resizeTextMaxSize = 40;
+    const int fitted = t.fontSizeUsed();
+    t.fontSize = fitted;
+    EXPECT_LE(t.preferredWidth(), 120.5f) << "the word stays whole at " << fitted;
+    t.text = "NO THANKS";
+    t.resizeTextMaxSize = 60;
+    EXPECT_GT(t.fontSizeUsed(), fitted) << "two short words take two lines at a larger size";
+}
+
 TEST_F(TextTest, MissingFontLogsOnceAndDrawsNothing) {
     int errors = Log::Count(LogLevel::Error);
     Text& t = MakeText("Walnut");

@@ -4,6 +4,8 @@
 
 #include "core/catalogue/button_unlock_base.h"
 #include "core/catalogue/unlock_rules.h"
+#include "core/locale/localize_manager.h"
+#include "core/locale/texts.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -94,7 +96,7 @@ TEST_F(LaserSprayBoxTest, ALevelPaintIsJudgedAtTheLaserLevelAtStartAndOnATap) {
         view.SelectColorButtonWithInterAds(level);
         EXPECT_EQ(view.selectedButton == level, c.unlocked);
         EXPECT_EQ(notices, c.unlocked ? std::vector<std::string>{}
-                                      : std::vector<std::string>{std::string(UnlockRules::kUnlockedOnLevel) + "3"});
+                                      : std::vector<std::string>{Localized(Texts::kUnlockedOnLevel, "3")});
         world.Destroy(view.gameObject());
         Frame();
     }
