@@ -1,5 +1,7 @@
 #include "core/audio/audio_variant_group.h"
 
+#include <utility>
+
 #include "core/level/wrap_index.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -8,6 +10,17 @@ namespace ws {
 
 void AudioVariantGroup::Awake() {
     if (!audioSource) audioSource = GetComponent<AudioSource>();
+    for (const LazyClip& take : audioClips) take.MakeAhead();
+}
+
+void AudioVariantGroup::Update() {
+    if (waitingTake_ < 0 || audioClips[static_cast<size_t>(waitingTake_)].IsBeingMade()) return;
+    PlayNow(static_cast<size_t>(std::exchange(waitingTake_, -1)));
+}
+
+void AudioVariantGroup::PlayNow(size_t take) {
+    audioSource->clip = audioClips[take].Get();
+    audioSource->Play();
 }
 
 void AudioVariantGroup::Play(int index) {
@@ -17,8 +30,12 @@ void AudioVariantGroup::Play(int index) {
         Log::Warning("Audio variants of '" + gameObject().name() + "' have no audio source to play on");
         return;
     }
-    audioSource->clip = audioClips[*at].Get();
-    audioSource->Play();
+    waitingTake_ = -1;  // the latest ask wins
+    if (audioClips[*at].IsBeingMade()) {
+        waitingTake_ = static_cast<int>(*at);
+        return;
+    }
+    PlayNow(*at);
 }
 
 void AudioVariantGroup::PlayRandom() {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <thread>
 
+#include "core/catalogue/generated_texture.h"
 #include "core/catalogue/surface_looks.h"
 #include "core/catalogue/wood_grain.h"
 
@@ -98,6 +101,28 @@ TEST(GeneratedLooks, PatternsCoverTheirShareAndDecalsSitOnClear) {
     Image circle = MakeDecalImage({DecalShape::Circle, Color(1, 0, 0, 1), Color(0, 0, 1, 1)}, 64);
     EXPECT_EQ(circle.GetPixel(32, 32), Color(1, 0, 0, 1));
     EXPECT_GT(circle.GetPixel(32, 59).b, 0.9f) << "the outline runs round the edge";
+}
+
+// A picture drawn ahead is drawn once, off the game's thread, and is the one Get then uploads.
+TEST(GeneratedLooks, APictureDrawnAheadIsDrawnOnceOffTheGameThread) {
+    std::atomic<int> drawn{0};
+    std::atomic<bool> onGameThread{false};
+    const std::thread::id game = std::this_thread::get_id();
+    const DecalLook look{DecalShape::Star, Color(1, 0, 0, 1), Color(0, 0, 1, 1)};
+    GeneratedTexture texture([&] {
+        ++drawn;
+        onGameThread = onGameThread || std::this_thread::get_id() == game;
+        return MakeDecalImage(look, 64);
+    });
+    texture.DrawAhead();
+    texture.DrawAhead();  // a second ask while it is drawn starts nothing
+    auto made = texture.Get();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->image().pixels, MakeDecalImage(look, 64).pixels);
+    EXPECT_EQ(texture.Get(), made);
+    texture.DrawAhead();  // nor once it is made
+    EXPECT_EQ(drawn, 1);
+    EXPECT_FALSE(onGameThread);
 }
 
 }  // namespace
