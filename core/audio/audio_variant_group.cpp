@@ -10,7 +10,6 @@ namespace ws {
 
 void AudioVariantGroup::Awake() {
     if (!audioSource) audioSource = GetComponent<AudioSource>();
-    for (const LazyClip& take : audioClips) take.MakeAhead();
 }
 
 void AudioVariantGroup::Update() {
@@ -31,6 +30,7 @@ void AudioVariantGroup::Play(int index) {
         return;
     }
     waitingTake_ = -1;  // the latest ask wins
+    audioClips[*at].MakeAhead();  // nothing once made, or in a browser (made at Get)
     if (audioClips[*at].IsBeingMade()) {
         waitingTake_ = static_cast<int>(*at);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 // A set of takes of one sound on one source, such as the menu's music tracks: play a chosen one
-// (the counter wraps round the set) or one at random. The takes are synthesised on the sound worker
-// from the start (music takes a frame's worth of CPU and more), and one asked for before it is
-// ready starts playing once it is.
+// (the counter wraps round the set) or one at random. A take is synthesised the first time it is
+// asked for, on the sound worker (a music take costs a frame's worth of CPU and more), and starts
+// playing a few frames later, once it is made.
 #include <vector>
 
 #include "engine/audio/audio_source.h"

@@ -11,7 +11,8 @@ std::shared_ptr<Texture2D> GeneratedTexture::Get() const {
     if (!state_ || !state_->recipe) return nullptr;
     if (!state_->texture) {
         Image image;
-        if (std::shared_ptr<Ahead> ahead = std::exchange(state_->ahead, nullptr)) {
+        std::shared_ptr<Ahead> ahead = std::exchange(state_->ahead, nullptr);
+        if (ahead && ahead->claimed.exchange(true)) {
             std::unique_lock lock(ahead->mutex);
             ahead->drawn.wait(lock, [&] { return ahead->image.has_value(); });
             image = std::move(*ahead->image);
@@ -30,6 +31,7 @@ void GeneratedTexture::DrawAhead() const {
     state_->ahead = ahead;
     // The worker gets the recipe and the slot only, never the state the game's thread reads.
     WorkQueue::Pictures().Post([ahead, recipe = state_->recipe] {
+        if (ahead->claimed.exchange(true)) return;
         Image image = recipe();
         std::lock_guard lock(ahead->mutex);
         ahead->image = std::move(image);

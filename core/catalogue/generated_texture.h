@@ -2,6 +2,7 @@
 // A texture made from its recipe the first time it is asked for, then kept. The catalogue names
 // dozens of generated looks and a screen shows a few, so nothing is drawn before it is needed, or
 // before a screen is known to need it soon (DrawAhead). Copies share the one texture.
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -32,8 +33,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(state_); }
 
 private:
-    // What the worker hands back: the picture, once drawn.
+    // What the worker hands back: the picture, once drawn. Whoever claims it first draws it: the
+    // worker, or Get when the worker has not come to it (or never will, its queue gone).
     struct Ahead {
+        std::atomic<bool> claimed{false};
         std::mutex mutex;
         std::condition_variable drawn;
         std::optional<Image> image;

@@ -4,10 +4,29 @@
 
 namespace ws {
 
-std::vector<GeneratedTexture> PicturesAhead::StampPictures(const ItemDataCollection& catalogue) {
+std::vector<GeneratedTexture> PicturesAhead::LevelPictures(const ItemDataCollection& catalogue,
+                                                           const std::string& boardId, const std::string& logId,
+                                                           const std::string& tableId) {
     std::vector<GeneratedTexture> pictures;
     for (const auto& decal : catalogue.itemDataDecals) pictures.push_back(decal->decalSprite);
     for (const auto& pattern : catalogue.itemDataPatterns) pictures.push_back(pattern->texture);
+    if (const ItemDataWoodBoard* board = catalogue.GetWoodBoard(boardId))
+        pictures.insert(pictures.end(),
+                        {board->woodTexture, board->woodNormalMap, board->barkTexture, board->barkNormalMap});
+    if (const ItemDataLog* log = catalogue.GetLog(logId))
+        pictures.insert(pictures.end(), {log->mainTexture, log->mainNormalMap});
+    if (const ItemDataTable* table = catalogue.GetTable(tableId)) pictures.push_back(table->texture);
+    auto icons = [&pictures](const auto& items, auto icon) {
+        for (const auto& item : items) pictures.push_back((*item).*icon);
+    };
+    icons(catalogue.itemDataWoodBoards, &ItemDataWoodBoard::iconSprite);
+    icons(catalogue.itemDataLathes, &ItemDataLathe::iconSprite);
+    icons(catalogue.itemDataSanders, &ItemDataSander::iconSprite);
+    icons(catalogue.itemDataLasers, &ItemDataLaser::iconSprite);
+    icons(catalogue.itemDataChisels, &ItemDataChisel::iconSprite);
+    icons(catalogue.itemDataSprays, &ItemDataSpray::iconSprite);
+    icons(catalogue.itemDataLogs, &ItemDataLog::icon);
+    icons(catalogue.itemDataTables, &ItemDataTable::iconSprite);
     return pictures;
 }
 

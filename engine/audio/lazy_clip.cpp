@@ -24,7 +24,8 @@ AudioClipPtr LazyClip::Get() const {
     if (!state_) return nullptr;
     if (!state_->made) {
         state_->made = true;  // a recipe that gives null is not tried again at every play
-        if (std::shared_ptr<Ahead> ahead = std::exchange(state_->ahead, nullptr)) {
+        std::shared_ptr<Ahead> ahead = std::exchange(state_->ahead, nullptr);
+        if (ahead && ahead->claimed.exchange(true)) {
             std::unique_lock lock(ahead->mutex);
             ahead->done.wait(lock, [&] { return ahead->made; });
             state_->clip = std::move(ahead->clip);
@@ -43,6 +44,7 @@ void LazyClip::MakeAhead() const {
     state_->ahead = ahead;
     // The worker gets the recipe and the slot only, never the state the game's thread reads.
     WorkQueue::Sounds().Post([ahead, recipe = state_->recipe] {
+        if (ahead->claimed.exchange(true)) return;
         AudioClipPtr clip = recipe();
         std::lock_guard lock(ahead->mutex);
         ahead->clip = std::move(clip);

@@ -2,6 +2,7 @@
 // A clip made from its recipe the first time it is played, then kept. Every sound is synthesised
 // and a session plays few of them, so making them all at start-up would only delay the first
 // frame. Copies share the one clip; a ready clip can stand in where a recipe is expected.
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -36,8 +37,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(state_); }
 
 private:
-    // What the worker hands back: the clip, once made.
+    // What the worker hands back: the clip, once made. Whoever claims it first makes it: the
+    // worker, or Get when the worker has not come to it.
     struct Ahead {
+        std::atomic<bool> claimed{false};
         std::mutex mutex;
         std::condition_variable done;
         bool made = false;

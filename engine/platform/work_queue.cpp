@@ -10,8 +10,12 @@ namespace ws {
 
 namespace {
 struct FileQueue : WorkQueue {};
-struct PictureQueue : WorkQueue {};
-struct SoundQueue : WorkQueue {};
+struct PictureQueue : WorkQueue {
+    PictureQueue() : WorkQueue(false) {}
+};
+struct SoundQueue : WorkQueue {
+    SoundQueue() : WorkQueue(false) {}
+};
 }  // namespace
 
 WorkQueue& WorkQueue::Files() {
@@ -30,6 +34,7 @@ WorkQueue::~WorkQueue() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        if (!finishAtExit_) jobs_.clear();
     }
     changed_.notify_all();
     if (worker_.joinable()) worker_.join();
@@ -57,7 +62,8 @@ void WorkQueue::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        // Stopping still finishes what was handed over: a quitting game keeps its last piece.
+        // A queue that finishes at exit still does what was handed over: a quitting game keeps
+        // its last piece.
         if (jobs_.empty()) return;
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();

@@ -14,8 +14,9 @@ namespace ws {
 
 class WorkQueue {
 public:
-    WorkQueue() = default;
-    // Finishes every job already handed over, then stops the worker.
+    // `finishAtExit`: whether the queue's end still does the jobs handed over (a picture on its way
+    // to disk) or drops those not begun (a picture drawn ahead for a level that will not come).
+    explicit WorkQueue(bool finishAtExit = true) : finishAtExit_(finishAtExit) {}
     ~WorkQueue();
     WorkQueue(const WorkQueue&) = delete;
     WorkQueue& operator=(const WorkQueue&) = delete;
@@ -39,6 +40,7 @@ private:
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
     bool stopping_ = false;
+    const bool finishAtExit_;
     std::thread worker_;  // started by the first job
 };
 

@@ -1,6 +1,10 @@
 // What the menu makes before its first frame: only what that frame shows. The catalogue's other
-// looks, the icons of the shop and every synthesised sound wait until they are first asked for.
+// looks and icons wait until they are first asked for (those a level shows are drawn ahead on a
+// worker meanwhile, but made into textures only then), and so does every synthesised sound.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "app/flow/game_flow.h"
 #include "app/menu/main_scene.h"
@@ -60,8 +64,13 @@ TEST_F(MenuStartTest, ASoundIsSynthesisedTheFirstTimeItPlays) {
     for (const auto& [name, clip] : effects->clipPool) EXPECT_EQ(clip.IsMade(), name == "button") << name;
     EXPECT_EQ(effects->audioSource->oneShotCount(), 1);
 
-    // The music starts when the loading cover lifts: the one track it picked is made, no other.
+    // The music starts when the loading cover lifts and its track is made, off the game's thread:
+    // the one track it picked, no other.
     for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
+    for (int i = 0; i < 500 && !flow->music->audioSource->clip; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
     ASSERT_TRUE(flow->music->audioSource->clip);
     for (const LazyClip& track : flow->music->audioClips)
         EXPECT_EQ(track.IsMade(), track.name() == flow->music->audioSource->clip->name()) << track.name();

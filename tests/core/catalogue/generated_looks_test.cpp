@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "core/catalogue/generated_texture.h"
+#include "engine/platform/work_queue.h"
 #include "core/catalogue/surface_looks.h"
 #include "core/catalogue/wood_grain.h"
 
@@ -104,6 +106,7 @@ TEST(GeneratedLooks, PatternsCoverTheirShareAndDecalsSitOnClear) {
 }
 
 // A picture drawn ahead is drawn once, off the game's thread, and is the one Get then uploads.
+// One the worker has not come to is drawn by Get itself, never waited for.
 TEST(GeneratedLooks, APictureDrawnAheadIsDrawnOnceOffTheGameThread) {
     std::atomic<int> drawn{0};
     std::atomic<bool> onGameThread{false};
@@ -116,6 +119,7 @@ TEST(GeneratedLooks, APictureDrawnAheadIsDrawnOnceOffTheGameThread) {
     });
     texture.DrawAhead();
     texture.DrawAhead();  // a second ask while it is drawn starts nothing
+    WorkQueue::Pictures().Wait();
     auto made = texture.Get();
     ASSERT_TRUE(made);
     EXPECT_EQ(made->image().pixels, MakeDecalImage(look, 64).pixels);
@@ -123,6 +127,27 @@ TEST(GeneratedLooks, APictureDrawnAheadIsDrawnOnceOffTheGameThread) {
     texture.DrawAhead();  // nor once it is made
     EXPECT_EQ(drawn, 1);
     EXPECT_FALSE(onGameThread);
+}
+
+TEST(GeneratedLooks, APictureTheWorkerHasNotComeToIsDrawnByGet) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    GeneratedTexture blocker([released] {
+        released.wait();
+        return Image(4, 4);
+    });
+    std::atomic<int> drawn{0};
+    GeneratedTexture queued([&drawn] {
+        ++drawn;
+        return Image(8, 8, Colors::White);
+    });
+    blocker.DrawAhead();
+    queued.DrawAhead();  // behind the blocker
+    ASSERT_TRUE(queued.Get());
+    EXPECT_EQ(queued.Get()->image().width, 8);
+    release.set_value();
+    WorkQueue::Pictures().Wait();
+    EXPECT_EQ(drawn, 1) << "the worker must not draw it again";
 }
 
 }  // namespace
