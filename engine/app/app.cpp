@@ -293,6 +293,7 @@ bool App::Frame() {
     if (stats_.frames() == 1) firstFrameRssMb_ = ResidentMemoryMb();
     if (stats_.frames() == 1) {
         stats_.firstFrameMs = MillisecondsSinceProcessStart();
+        stats_.firstFrameCpuMs = doneCpu;  // the main thread's clock starts with the process
         Log::Info("First frame presented after " + std::to_string(std::lround(stats_.firstFrameMs)) + " ms");
     }
     if (last) return false;

@@ -52,6 +52,7 @@ nlohmann::json FrameStats::ToJson() const {
                         {"render_cpu_ms", ws::ToJson(ComputePercentiles(renderCpu_))},
                         {"hitches", std::move(hitches)}};
     if (firstFrameMs >= 0) j["first_frame_ms"] = std::round(firstFrameMs * 10) / 10;
+    if (firstFrameCpuMs >= 0) j["first_frame_cpu_ms"] = std::round(firstFrameCpuMs * 10) / 10;
     for (auto& [k, v] : extra.items()) j[k] = v;
     return j;
 }

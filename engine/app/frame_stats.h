@@ -31,13 +31,16 @@ public:
     void Add(const FrameSample& sample);
     int frames() const { return static_cast<int>(frame_.size()); }
     // {"frames": N, "frame_ms", "update_ms", "render_ms", "update_cpu_ms", "render_cpu_ms": {p50,
-    // p95, p99, max}, "hitches": [{"frame", "step", "cpu_ms"}], "first_frame_ms": T} plus `extra`
-    // members; "first_frame_ms" only once a frame was presented.
+    // p95, p99, max}, "hitches": [{"frame", "step", "cpu_ms"}], "first_frame_ms": T,
+    // "first_frame_cpu_ms": C} plus `extra` members; the first-frame times only once a frame was
+    // presented.
     nlohmann::json ToJson() const;
     // Members later systems add to the report (autoplay results, counters).
     nlohmann::json extra = nlohmann::json::object();
-    // From process start to the first frame on screen, in milliseconds; negative until it is.
+    // From process start to the first frame on screen, in milliseconds; negative until it is. The
+    // CPU the main thread spent on the way ("first_frame_cpu_ms"): the start-up's own cost.
     double firstFrameMs = -1;
+    double firstFrameCpuMs = -1;
     // What the game is doing (the level's step, or the scene), asked only when a frame hitches.
     std::function<std::string()> describeFrame;
 
