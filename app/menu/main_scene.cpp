@@ -177,11 +177,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     std::shared_ptr<ItemDataCollection> catalogue = LoadItemDataCollection(options.assetsDir + "/catalogue");
     ItemDataCollectionProxy::Instance(world).itemDataCollection = catalogue;
     AssetsDataCache::Instance(world).Fill(*catalogue);
-    if (UserData::current)
-        world.CreateGameObject("Pictures Ahead")
-            .AddComponent<PicturesAhead>(PicturesAhead::LevelPictures(*catalogue, UserData::current->currentWoodBoardId,
-                                                                      UserData::current->currentLogId,
-                                                                      UserData::current->currentTableId));
+    world.CreateGameObject("Pictures Ahead").AddComponent<PicturesAhead>();
 
     const MenuSceneValues v = LoadMenuScene(options.assetsDir + "/scenes/menu.json");
     Camera* cameraGame = nullptr;

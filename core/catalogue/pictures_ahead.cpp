@@ -1,16 +1,18 @@
 #include "core/catalogue/pictures_ahead.h"
 
+#include <utility>
+
 #include "core/catalogue/item_data_collection.h"
+#include "core/profile/user_data.h"
 
 namespace ws {
 
 std::vector<GeneratedTexture> PicturesAhead::LevelPictures(const ItemDataCollection& catalogue,
-                                                           const std::string& boardId, const std::string& logId,
-                                                           const std::string& tableId) {
+                                                           const std::string& logId, const std::string& tableId) {
     std::vector<GeneratedTexture> pictures;
     for (const auto& decal : catalogue.itemDataDecals) pictures.push_back(decal->decalSprite);
     for (const auto& pattern : catalogue.itemDataPatterns) pictures.push_back(pattern->texture);
-    if (const ItemDataWoodBoard* board = catalogue.GetWoodBoard(boardId))
+    for (const auto& board : catalogue.itemDataWoodBoards)
         pictures.insert(pictures.end(),
                         {board->woodTexture, board->woodNormalMap, board->barkTexture, board->barkNormalMap});
     if (const ItemDataLog* log = catalogue.GetLog(logId))
@@ -31,6 +33,11 @@ std::vector<GeneratedTexture> PicturesAhead::LevelPictures(const ItemDataCollect
 }
 
 void PicturesAhead::Update() {
+    if (!std::exchange(chosen_, true)) {
+        const UserData* profile = UserData::current.get();
+        pictures_ = LevelPictures(ItemDataCollection::Instance(world()), profile ? profile->currentLogId : "",
+                                  profile ? profile->currentTableId : "");
+    }
 #if defined(__EMSCRIPTEN__)
     const size_t perFrame = 1;  // drawn here, on the game's thread
 #else
