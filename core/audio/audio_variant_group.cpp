@@ -29,7 +29,7 @@ void AudioVariantGroup::Play(int index) {
         Log::Warning("Audio variants of '" + gameObject().name() + "' have no audio source to play on");
         return;
     }
-    waitingTake_ = -1;  // the latest ask wins
+    waitingTake_ = -1;            // the latest ask wins
     audioClips[*at].MakeAhead();  // nothing once made, or in a browser (made at Get)
     if (audioClips[*at].IsBeingMade()) {
         waitingTake_ = static_cast<int>(*at);

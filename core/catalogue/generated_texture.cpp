@@ -39,6 +39,12 @@ void GeneratedTexture::DrawAhead() const {
     });
 }
 
+bool GeneratedTexture::IsDrawnAhead() const {
+    if (!state_ || !state_->ahead) return false;
+    std::lock_guard lock(state_->ahead->mutex);
+    return state_->ahead->image.has_value();
+}
+
 Image GeneratedTexture::Draw() const {
     return state_ && state_->recipe ? state_->recipe() : Image();
 }

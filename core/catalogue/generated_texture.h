@@ -30,6 +30,8 @@ public:
     // tests that look at pixels without a GL context.
     Image Draw() const;
     bool IsMade() const { return state_ && state_->texture; }
+    // Drawn ahead and waiting for its Get.
+    bool IsDrawnAhead() const;
     explicit operator bool() const { return static_cast<bool>(state_); }
 
 private:

@@ -8,7 +8,8 @@
 namespace ws {
 
 std::vector<GeneratedTexture> PicturesAhead::LevelPictures(const ItemDataCollection& catalogue,
-                                                           const std::string& logId, const std::string& tableId) {
+                                                           const std::string& logId,
+                                                           const std::string& tableId) {
     std::vector<GeneratedTexture> pictures;
     for (const auto& decal : catalogue.itemDataDecals) pictures.push_back(decal->decalSprite);
     for (const auto& pattern : catalogue.itemDataPatterns) pictures.push_back(pattern->texture);
@@ -18,17 +19,15 @@ std::vector<GeneratedTexture> PicturesAhead::LevelPictures(const ItemDataCollect
     if (const ItemDataLog* log = catalogue.GetLog(logId))
         pictures.insert(pictures.end(), {log->mainTexture, log->mainNormalMap});
     if (const ItemDataTable* table = catalogue.GetTable(tableId)) pictures.push_back(table->texture);
-    auto icons = [&pictures](const auto& items, auto icon) {
-        for (const auto& item : items) pictures.push_back((*item).*icon);
+    // The tools' icons are on the steps' panels; the other items' show only in the shop.
+    auto icons = [&pictures](const auto& items) {
+        for (const auto& item : items) pictures.push_back(item->iconSprite);
     };
-    icons(catalogue.itemDataWoodBoards, &ItemDataWoodBoard::iconSprite);
-    icons(catalogue.itemDataLathes, &ItemDataLathe::iconSprite);
-    icons(catalogue.itemDataSanders, &ItemDataSander::iconSprite);
-    icons(catalogue.itemDataLasers, &ItemDataLaser::iconSprite);
-    icons(catalogue.itemDataChisels, &ItemDataChisel::iconSprite);
-    icons(catalogue.itemDataSprays, &ItemDataSpray::iconSprite);
-    icons(catalogue.itemDataLogs, &ItemDataLog::icon);
-    icons(catalogue.itemDataTables, &ItemDataTable::iconSprite);
+    icons(catalogue.itemDataChisels);
+    icons(catalogue.itemDataSanders);
+    icons(catalogue.itemDataLasers);
+    icons(catalogue.itemDataSprays);
+    icons(catalogue.itemDataLathes);
     return pictures;
 }
 
@@ -43,7 +42,8 @@ void PicturesAhead::Update() {
 #else
     const size_t perFrame = pictures_.size();  // only handed to the worker
 #endif
-    for (size_t drawn = 0; drawn < perFrame && next_ < pictures_.size(); ++drawn) pictures_[next_++].DrawAhead();
+    for (size_t drawn = 0; drawn < perFrame && next_ < pictures_.size(); ++drawn)
+        pictures_[next_++].DrawAhead();
     if (next_ == pictures_.size()) SetEnabled(false);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // Draws the pictures a level builds on its first frame while the menu and the lathe's offers show,
 // so that frame only uploads them: the stamps (decals and patterns), the boards' looks (the modes
-// pick their own board), the log and table the player has chosen, and the item icons of the
-// panels. With threads they are all
-// handed to the picture worker at once; in a browser one is drawn per frame, each well inside a
-// frame's budget.
+// pick their own board), the log and table the player has chosen, and the tools' icons of the
+// panels. With threads they are all handed to the picture worker at once; in a browser one is
+// drawn per frame, each well inside a frame's budget.
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@ public:
     PicturesAhead() = default;
 
     // What the next level will show, the likeliest first: every stamp and board look, the chosen
-    // log's and table's (by item id; an unknown id adds nothing), then every item's icon.
+    // log's and table's (by item id; an unknown id adds nothing), then every tool's icon.
     static std::vector<GeneratedTexture> LevelPictures(const ItemDataCollection& catalogue,
                                                        const std::string& logId, const std::string& tableId);
 

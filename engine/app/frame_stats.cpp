@@ -43,7 +43,8 @@ void FrameStats::Add(const FrameSample& s) {
 
 nlohmann::json FrameStats::ToJson() const {
     nlohmann::json hitches = nlohmann::json::array();
-    for (const Hitch& h : hitches_) hitches.push_back({{"frame", h.frame}, {"step", h.step}, {"cpu_ms", Round3(h.cpuMs)}});
+    for (const Hitch& h : hitches_)
+        hitches.push_back({{"frame", h.frame}, {"step", h.step}, {"cpu_ms", Round3(h.cpuMs)}});
     nlohmann::json j = {{"frames", frames()},
                         {"frame_ms", ws::ToJson(ComputePercentiles(frame_))},
                         {"update_ms", ws::ToJson(ComputePercentiles(update_))},

@@ -1,8 +1,8 @@
 #pragma once
 // Work the game hands off so a frame never waits on it: a kept piece's picture encoded and written,
-// the stamp pictures a level will show drawn before it starts, the music synthesised. A queue's one worker thread does
-// its jobs one at a time in the order given (two writes of one file land in that order). A browser
-// does each job at once, on the game's thread: its data folder is the page's in-memory copy of
+// the stamp pictures a level will show drawn before it starts, the music synthesised. A queue's one worker
+// thread does its jobs one at a time in the order given (two writes of one file land in that order). A
+// browser does each job at once, on the game's thread: its data folder is the page's in-memory copy of
 // IndexedDB, which only the page's own thread may write back.
 #include <condition_variable>
 #include <deque>

@@ -101,7 +101,8 @@ bool WoodturningSerializer::Save(WoodShapeController& shapeController, const std
     // record with the picture it had before, or none (bare wood): never a torn file.
     WorkQueue::Files().Post([path = GetTexturePath(id), paint = std::move(paint)] {
         const std::vector<uint8_t> png = paint.EncodePng();
-        if (png.empty() || !WriteFileAtomic(path, png)) Log::Error("Keeping a piece: could not write " + path);
+        if (png.empty() || !WriteFileAtomic(path, png))
+            Log::Error("Keeping a piece: could not write " + path);
         SyncSavedFiles();
     });
     return true;

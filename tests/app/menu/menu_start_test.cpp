@@ -12,6 +12,7 @@
 #include "core/audio/sound_effect_one_shot_instance.h"
 #include "core/catalogue/item_data_collection.h"
 #include "engine/audio/audio_system.h"
+#include "engine/platform/work_queue.h"
 #include "screens/loading_view.h"
 #include "tests/screens/screen_fixture.h"
 
@@ -49,6 +50,24 @@ TEST_F(MenuStartTest, TheFirstFrameDrawsOnlyThePlayersLog) {
     for (const auto& chisel : items.itemDataChisels) EXPECT_FALSE(chisel->iconSprite.IsMade()) << chisel->id;
     for (const auto& pattern : items.itemDataPatterns) EXPECT_FALSE(pattern->texture.IsMade()) << pattern->id;
     for (const auto& decal : items.itemDataDecals) EXPECT_FALSE(decal->decalSprite.IsMade()) << decal->id;
+}
+
+// Meanwhile the pictures a level builds on its first frame are drawn on the picture worker, so
+// that frame only uploads them.
+TEST_F(MenuStartTest, WhatALevelShowsFirstIsDrawnAheadWhileTheMenuShows) {
+    Frame();
+    WorkQueue::Pictures().Wait();
+    const ItemDataCollection& items = catalogue();
+    for (const auto& decal : items.itemDataDecals)
+        EXPECT_TRUE(decal->decalSprite.IsDrawnAhead()) << decal->id;
+    for (const auto& pattern : items.itemDataPatterns)
+        EXPECT_TRUE(pattern->texture.IsDrawnAhead()) << pattern->id;
+    for (const auto& board : items.itemDataWoodBoards) {
+        EXPECT_TRUE(board->woodTexture.IsDrawnAhead()) << board->id;
+        EXPECT_TRUE(board->barkNormalMap.IsDrawnAhead()) << board->id;
+    }
+    for (const auto& chisel : items.itemDataChisels)
+        EXPECT_TRUE(chisel->iconSprite.IsDrawnAhead()) << chisel->id;
 }
 
 TEST_F(MenuStartTest, ASoundIsSynthesisedTheFirstTimeItPlays) {

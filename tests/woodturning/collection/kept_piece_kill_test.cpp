@@ -60,7 +60,8 @@ std::vector<Vector2> Edge() {
         auto& log = go.AddComponent<WoodShapeController>();
         log.Configure(10, 4, 32);
         log.skinName = "Pine";
-        go.AddComponent<MeshRenderer>().propertyBlock.SetTexture("_PaintTex", Texture2D::FromImage(Painting()));
+        go.AddComponent<MeshRenderer>().propertyBlock.SetTexture("_PaintTex",
+                                                                 Texture2D::FromImage(Painting()));
         log.SetEdge(Edge());
         if (!WoodturningSerializer::Save(log, "vase") || !UserData::Save()) _exit(1);
         if (afterMicroseconds > 0) usleep(static_cast<useconds_t>(afterMicroseconds));
