@@ -8,6 +8,8 @@
 #include "app/demo/lathe_demo.h"
 #include "app/menu/main_scene.h"
 #include "app/modes/game_modes.h"
+#include "core/level/level_handler.h"
+#include "core/level/step_base.h"
 #include "core/profile/user_data.h"
 #include "core/time/wall_clock.h"
 #include "engine/app/app.h"
@@ -100,6 +102,12 @@ int Start(GameRun& run, int argc, char** argv) {
     App& app = *run.app;
     if (!app.Init()) return 1;
     World& world = app.world();
+    // A hitch in the run report names the level's step it happened in, else the scene.
+    app.stats().describeFrame = [&world] {
+        if (const LevelHandler* level = world.FindObjectOfType<LevelHandler>())
+            if (const StepBase* step = level->currentStep()) return step->gameObject().name();
+        return world.activeScene();
+    };
     // Whatever the game changed is on disk before the OS may suspend or end us.
     world.onApplicationPause.Add([](bool paused) {
         if (paused) Preferences::Shared().Save();

@@ -77,14 +77,26 @@ struct BenchScene {
     }
 };
 
+// The frame's share is the CPU time (the read-back and the record); the wall time also waits for
+// the worker to put the picture on disk.
 void BM_KeepPiece(benchmark::State& state) {
     if (!BenchWindow()) return state.SkipWithError("no GL context");
     BenchScene scene;
     for (auto _ : state) {
         if (!WoodturningSerializer::Save(*scene.log, "vase")) return state.SkipWithError("save failed");
+        WoodturningSerializer::WaitForPictures();
     }
 }
 BENCHMARK(BM_KeepPiece)->Unit(benchmark::kMillisecond);
+
+// The picture's encoding alone, on this thread: what the writer spends on each kept piece.
+void BM_EncodeKeptPicture(benchmark::State& state) {
+    const Image paint = PaintedLog();
+    size_t bytes = 0;
+    for (auto _ : state) bytes = paint.EncodePng().size();
+    state.counters["kB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_EncodeKeptPicture)->Unit(benchmark::kMillisecond);
 
 // A page change as the turntable does it: a record not yet shown this run goes on the other lathe
 // object, so its mesh is built and its picture decoded.

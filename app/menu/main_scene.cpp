@@ -14,6 +14,7 @@
 #include "core/catalogue/catalogue_loader.h"
 #include "core/catalogue/item_data.h"
 #include "core/catalogue/item_data_collection.h"
+#include "core/catalogue/pictures_ahead.h"
 #include "core/game_hooks.h"
 #include "core/open_scene_manager.h"
 #include "core/level/collection_loader.h"
@@ -181,6 +182,7 @@ void BuildMainScene(World& world, const MainSceneOptions& options) {
     std::shared_ptr<ItemDataCollection> catalogue = LoadItemDataCollection(options.assetsDir + "/catalogue");
     ItemDataCollectionProxy::Instance(world).itemDataCollection = catalogue;
     AssetsDataCache::Instance(world).Fill(*catalogue);
+    world.CreateGameObject("Pictures Ahead").AddComponent<PicturesAhead>();
 
     const MenuSceneValues v = LoadMenuScene(options.assetsDir + "/scenes/menu.json");
     Camera* cameraGame = nullptr;

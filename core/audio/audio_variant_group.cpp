@@ -1,5 +1,7 @@
 #include "core/audio/audio_variant_group.h"
 
+#include <utility>
+
 #include "core/level/wrap_index.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -10,6 +12,16 @@ void AudioVariantGroup::Awake() {
     if (!audioSource) audioSource = GetComponent<AudioSource>();
 }
 
+void AudioVariantGroup::Update() {
+    if (waitingTake_ < 0 || audioClips[static_cast<size_t>(waitingTake_)].IsBeingMade()) return;
+    PlayNow(static_cast<size_t>(std::exchange(waitingTake_, -1)));
+}
+
+void AudioVariantGroup::PlayNow(size_t take) {
+    audioSource->clip = audioClips[take].Get();
+    audioSource->Play();
+}
+
 void AudioVariantGroup::Play(int index) {
     auto at = WrapIndex(index, audioClips.size(), "audio variants of '" + gameObject().name() + "'");
     if (!at) return;
@@ -17,8 +29,13 @@ void AudioVariantGroup::Play(int index) {
         Log::Warning("Audio variants of '" + gameObject().name() + "' have no audio source to play on");
         return;
     }
-    audioSource->clip = audioClips[*at].Get();
-    audioSource->Play();
+    waitingTake_ = -1;            // the latest ask wins
+    audioClips[*at].MakeAhead();  // nothing once made, or in a browser (made at Get)
+    if (audioClips[*at].IsBeingMade()) {
+        waitingTake_ = static_cast<int>(*at);
+        return;
+    }
+    PlayNow(*at);
 }
 
 void AudioVariantGroup::PlayRandom() {

@@ -1,6 +1,8 @@
 #pragma once
 // A set of takes of one sound on one source, such as the menu's music tracks: play a chosen one
-// (the counter wraps round the set) or one at random. A take is synthesised the first time it plays.
+// (the counter wraps round the set) or one at random. A take is synthesised the first time it is
+// asked for, on the sound worker (a music take costs a frame's worth of CPU and more), and starts
+// playing a few frames later, once it is made.
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -30,6 +32,12 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    void PlayNow(size_t take);
+
+    int waitingTake_ = -1;  // asked for while still being made
 };
 
 }  // namespace ws

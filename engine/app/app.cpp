@@ -266,14 +266,14 @@ int App::Run() {
 bool App::Frame() {
     if (!world_ || quitRequested_) return false;
     if (runStartMs_ < 0) runStartMs_ = NowMs();
-    double start = NowMs();
+    const double start = NowMs(), startCpu = ThreadCpuMilliseconds();
     int frame = world_->time().frameCount + 1;
     PumpEvents();
     if (quitRequested_) return false;
     script_.Feed(frame, world_->input());
     if (manualClock_) manualClock_->Advance(options_.fixedDt);
     world_->Tick();
-    double updated = NowMs();
+    const double updated = NowMs(), updatedCpu = ThreadCpuMilliseconds();
 
     Vector2Int screen = column_.Begin(window_->drawableSize());
     world_->input().screenSize = Vector2(screen);
@@ -288,11 +288,12 @@ bool App::Frame() {
     // every frame's commands, growing without bound; the fence hands them over and lets
     // the driver free them. It also makes the render time below the real cost of drawing.
     frameFence_.WaitAndFence();
-    double done = NowMs();
-    stats_.Add(done - start, updated - start, done - updated);
+    const double done = NowMs(), doneCpu = ThreadCpuMilliseconds();
+    stats_.Add({done - start, updated - start, done - updated, updatedCpu - startCpu, doneCpu - updatedCpu});
     if (stats_.frames() == 1) firstFrameRssMb_ = ResidentMemoryMb();
     if (stats_.frames() == 1) {
         stats_.firstFrameMs = MillisecondsSinceProcessStart();
+        stats_.firstFrameCpuMs = doneCpu;  // the main thread's clock starts with the process
         Log::Info("First frame presented after " + std::to_string(std::lround(stats_.firstFrameMs)) + " ms");
     }
     if (last) return false;

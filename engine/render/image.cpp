@@ -2,10 +2,14 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#if defined(WOODSHOP_ZLIB)
+#include <zlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "engine/log.h"
 #include "engine/storage/file_io.h"
@@ -76,6 +80,64 @@ void Image::FlipVertically() {
     }
 }
 
+#if defined(WOODSHOP_ZLIB)
+namespace {
+
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// Length, type, data, then the CRC of type and data.
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size) {
+    PutBigEndian(out, static_cast<uint32_t>(size));
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + size);
+    const uLong crc = crc32(0, out.data() + typeAt, static_cast<uInt>(size + 4));
+    PutBigEndian(out, static_cast<uint32_t>(crc));
+}
+
+}  // namespace
+
+// zlib's fastest level with every row "Up"-filtered: the paintings and screenshots we write are
+// flat colour and soft gradients, which that packs nearly as tightly as a per-row choice of filter
+// at the best level, in a fraction of the time (keeping a piece waits on this).
+std::vector<uint8_t> Image::EncodePng() const {
+    std::vector<uint8_t> out;
+    if (empty()) return out;
+    const size_t stride = static_cast<size_t>(width) * 4;
+    // PNG rows run top to bottom, each after its filter byte.
+    std::vector<uint8_t> filtered((stride + 1) * static_cast<size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        uint8_t* to = filtered.data() + (stride + 1) * static_cast<size_t>(row);
+        const uint8_t* line = Row(height - 1 - row);
+        to[0] = 2;  // Up: each byte less the one above it
+        if (row == 0) {
+            std::memcpy(to + 1, line, stride);
+            continue;
+        }
+        const uint8_t* above = Row(height - row);
+        for (size_t i = 0; i < stride; ++i) to[1 + i] = static_cast<uint8_t>(line[i] - above[i]);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()),
+                  Z_BEST_SPEED) != Z_OK)
+        return out;
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.reserve(packedSize + 64);
+    out.insert(out.end(), std::begin(kSignature), std::end(kSignature));
+    std::vector<uint8_t> header;
+    PutBigEndian(header, static_cast<uint32_t>(width));
+    PutBigEndian(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filtered, not interlaced
+    PutChunk(out, "IHDR", header.data(), header.size());
+    PutChunk(out, "IDAT", packed.data(), packedSize);
+    PutChunk(out, "IEND", nullptr, 0);
+    return out;
+}
+#else
+// The browser build has no zlib of its own: stb's encoder.
 std::vector<uint8_t> Image::EncodePng() const {
     std::vector<uint8_t> out;
     if (empty()) return out;
@@ -89,6 +151,7 @@ std::vector<uint8_t> Image::EncodePng() const {
         &out, width, height, 4, top, -width * 4);
     return out;
 }
+#endif
 
 std::optional<Image> Image::DecodePng(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return std::nullopt;

@@ -160,10 +160,30 @@ TEST(FrameStatsTest, NearestRankPercentiles) {
     Percentiles none = ComputePercentiles({});
     EXPECT_EQ(none.max, 0);
     FrameStats stats;
-    stats.Add(16, 10, 6);
+    stats.Add({16, 10, 6, 9, 5});
     auto j = stats.ToJson();
     EXPECT_EQ(j["frames"], 1);
     EXPECT_EQ(j["render_ms"]["p99"], 6.0);
+    EXPECT_EQ(j["update_cpu_ms"]["max"], 9.0);
+    EXPECT_EQ(j["render_cpu_ms"]["p50"], 5.0);
+}
+
+// A hitch is a frame after the first whose main-thread CPU (update and render together) passes
+// 16 ms, whatever its wall time; it is reported with the step the game was in.
+TEST(FrameStatsTest, HitchesAreFramesOverSixteenMillisecondsOfCpuAfterTheFirst) {
+    FrameStats stats;
+    std::string step = "menu";
+    stats.describeFrame = [&] { return step; };
+    stats.Add({90, 60, 30, 60, 30});  // the first frame builds the first screen
+    stats.Add({40, 30, 10, 8, 7});    // a slow machine, not a slow game
+    step = "stepCut";
+    stats.Add({20, 15, 5, 12, 4.5});
+    stats.Add({20, 15, 5, 10, 6});  // exactly at the limit
+    const auto hitches = stats.ToJson()["hitches"];
+    ASSERT_EQ(hitches.size(), 1u) << hitches.dump();
+    EXPECT_EQ(hitches[0]["frame"], 3);
+    EXPECT_EQ(hitches[0]["step"], "stepCut");
+    EXPECT_EQ(hitches[0]["cpu_ms"], 16.5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/catalogue/item_data_collection.h"
 #include "core/profile/user_data.h"
 #include "engine/log.h"
+#include "engine/platform/work_queue.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -10,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/save_sync.h"
 #include "services/analytics_manager.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
 #include "woodturning/lathe/wood_shape_controller.h"
@@ -88,19 +90,26 @@ bool WoodturningSerializer::Save(WoodShapeController& shapeController, const std
         return false;
     }
     Image paint = ReadPaint(ShownPaint(shapeController), id);
-    const std::vector<uint8_t> png = paint.EncodePng();
-    if (png.empty() || !WriteFileAtomic(GetTexturePath(id), png)) {
-        Log::Error("Keeping '" + id + "': could not write " + GetTexturePath(id));
-        return false;
-    }
     WoodturningProductData& record = UserData::current->GetWoodturningProductData(id);
     record.skinId = shapeController.GetSkinId();
     record.edges.assign(edge.begin(), edge.end());
-    // What was just written is what the collection shows next, never an older copy of it.
-    auto texture = Texture2D::FromImage(std::move(paint));
+    // What was just kept is what the collection shows next, never an older copy of it.
+    auto texture = Texture2D::FromImage(paint);
     texture->filterMode = FilterMode::Bilinear;
     record.paintTexture = std::move(texture);
+    // The picture is encoded and written off the frame. Killed before it lands, the game finds the
+    // record with the picture it had before, or none (bare wood): never a torn file.
+    WorkQueue::Files().Post([path = GetTexturePath(id), paint = std::move(paint)] {
+        const std::vector<uint8_t> png = paint.EncodePng();
+        if (png.empty() || !WriteFileAtomic(path, png))
+            Log::Error("Keeping a piece: could not write " + path);
+        SyncSavedFiles();
+    });
     return true;
+}
+
+void WoodturningSerializer::WaitForPictures() {
+    WorkQueue::Files().Wait();
 }
 
 bool WoodturningSerializer::Keep(World& world, WoodShapeController& shapeController, const std::string& id) {
@@ -113,6 +122,7 @@ Image WoodturningSerializer::LoadPaintImage(const std::string& id) {
     const Image blank(kPaintSize, kPaintSize, Colors::Clear);
     if (!RefuseUnsafe(id, "Showing a piece")) return blank;
     if (!DataFolder::Shared().ok()) return blank;
+    WaitForPictures();  // a piece kept a moment ago may still be on its way to disk
     const std::string path = GetTexturePath(id);
     std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
     if (!bytes) {

@@ -2,7 +2,8 @@
 // Keeps finished lathe pieces and puts them back on a lathe object. A kept piece is a record in the
 // profile (its target's id, the log's skin and the profile edge) plus its painting as a 512 x 512
 // RGBA PNG beside the preferences, "woodturning_<id>.png" in the data folder. The profile is
-// written by its own save; the picture is written here, at once and atomically.
+// written by its own save; the picture is encoded and written atomically on a worker,
+// so keeping a piece costs the frame only the read-back.
 //
 // Ids come from stored profiles, which anyone can edit, and become file names: an id that could
 // leave the data folder or carries anything but letters, digits, '_' and '-' is refused.
@@ -38,9 +39,12 @@ public:
     static std::shared_ptr<Texture2D> toTexture2D(const std::shared_ptr<RenderTexture>& rTex);
 
     // Stores the piece on `shapeController` as product `id`: the record (one per id, a later piece
-    // replaces the earlier) and its painting, read back from the log's "_PaintTex". False, with a
-    // log line, for an unsafe id, a clear log, or a picture that couldn't be written.
+    // replaces the earlier) and its painting, read back from the log's "_PaintTex", which goes to
+    // disk a moment later (a write that fails is logged). False, with a log line, for an unsafe id,
+    // a clear log, or no data folder.
     static bool Save(WoodShapeController& shapeController, const std::string& id);
+    // Returns once every picture kept so far is on disk.
+    static void WaitForPictures();
     // Save, then the "keep_item" analytics event for a piece that was kept.
     static bool Keep(World& world, WoodShapeController& shapeController, const std::string& id);
 

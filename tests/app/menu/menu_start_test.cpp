@@ -1,6 +1,10 @@
 // What the menu makes before its first frame: only what that frame shows. The catalogue's other
-// looks, the icons of the shop and every synthesised sound wait until they are first asked for.
+// looks and icons wait until they are first asked for (those a level shows are drawn ahead on a
+// worker meanwhile, but made into textures only then), and so does every synthesised sound.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "app/flow/game_flow.h"
 #include "app/menu/main_scene.h"
@@ -8,6 +12,7 @@
 #include "core/audio/sound_effect_one_shot_instance.h"
 #include "core/catalogue/item_data_collection.h"
 #include "engine/audio/audio_system.h"
+#include "engine/platform/work_queue.h"
 #include "screens/loading_view.h"
 #include "tests/screens/screen_fixture.h"
 
@@ -47,6 +52,24 @@ TEST_F(MenuStartTest, TheFirstFrameDrawsOnlyThePlayersLog) {
     for (const auto& decal : items.itemDataDecals) EXPECT_FALSE(decal->decalSprite.IsMade()) << decal->id;
 }
 
+// Meanwhile the pictures a level builds on its first frame are drawn on the picture worker, so
+// that frame only uploads them.
+TEST_F(MenuStartTest, WhatALevelShowsFirstIsDrawnAheadWhileTheMenuShows) {
+    Frame();
+    WorkQueue::Pictures().Wait();
+    const ItemDataCollection& items = catalogue();
+    for (const auto& decal : items.itemDataDecals)
+        EXPECT_TRUE(decal->decalSprite.IsDrawnAhead()) << decal->id;
+    for (const auto& pattern : items.itemDataPatterns)
+        EXPECT_TRUE(pattern->texture.IsDrawnAhead()) << pattern->id;
+    for (const auto& board : items.itemDataWoodBoards) {
+        EXPECT_TRUE(board->woodTexture.IsDrawnAhead()) << board->id;
+        EXPECT_TRUE(board->barkNormalMap.IsDrawnAhead()) << board->id;
+    }
+    for (const auto& chisel : items.itemDataChisels)
+        EXPECT_TRUE(chisel->iconSprite.IsDrawnAhead()) << chisel->id;
+}
+
 TEST_F(MenuStartTest, ASoundIsSynthesisedTheFirstTimeItPlays) {
     SoundEffectOneShotInstance* effects = SoundEffectOneShotInstance::current;
     ASSERT_TRUE(effects);
@@ -60,8 +83,13 @@ TEST_F(MenuStartTest, ASoundIsSynthesisedTheFirstTimeItPlays) {
     for (const auto& [name, clip] : effects->clipPool) EXPECT_EQ(clip.IsMade(), name == "button") << name;
     EXPECT_EQ(effects->audioSource->oneShotCount(), 1);
 
-    // The music starts when the loading cover lifts: the one track it picked is made, no other.
+    // The music starts when the loading cover lifts and its track is made, off the game's thread:
+    // the one track it picked, no other.
     for (int i = 0; i < 1200 && flow->loadingView->IsShowing(); ++i) Frame();
+    for (int i = 0; i < 500 && !flow->music->audioSource->clip; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
     ASSERT_TRUE(flow->music->audioSource->clip);
     for (const LazyClip& track : flow->music->audioClips)
         EXPECT_EQ(track.IsMade(), track.name() == flow->music->audioSource->clip->name()) << track.name();

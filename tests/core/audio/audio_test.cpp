@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -108,6 +113,56 @@ TEST_F(AudioTest, RandomVariantsComeFromTheSetAndReachEveryTake) {
         heard.insert(music.audioSource->clip->name());
     }
     EXPECT_EQ(heard, (std::set<std::string>{"a", "b", "c"}));
+}
+
+// A take still being synthesised when it is asked for starts once it is ready, made off the
+// game's thread: the frame that asks never waits for the synthesiser.
+TEST_F(AudioTest, ATakeAskedForWhileBeingMadeStartsOnceReady) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> madeOnGameThread{false};
+    const std::thread::id game = std::this_thread::get_id();
+    GameObject& go = world.CreateGameObject("Music");
+    auto& source = go.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    auto& music = go.AddComponent<AudioVariantGroup>(std::vector<LazyClip>{
+        LazyClip(Beep("ready")), LazyClip("slow", [released, &madeOnGameThread, game] {
+            released.wait();
+            madeOnGameThread = std::this_thread::get_id() == game;
+            return Beep("slow");
+        })});
+    music.Play(1);
+    Frame();
+    EXPECT_FALSE(source.isPlaying()) << "nothing to play yet";
+    release.set_value();
+    for (int i = 0; i < 500 && !source.isPlaying(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    ASSERT_TRUE(source.isPlaying());
+    EXPECT_EQ(source.clip->name(), "slow");
+    EXPECT_FALSE(madeOnGameThread);
+}
+
+TEST_F(AudioTest, TheLatestAskWinsOverATakeStillBeingMade) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    GameObject& go = world.CreateGameObject("Music");
+    auto& source = go.AddComponent<AudioSource>();
+    source.playOnAwake = false;
+    auto& music = go.AddComponent<AudioVariantGroup>(std::vector<LazyClip>{
+        LazyClip(Beep("ready")), LazyClip("slow", [released] {
+            released.wait();
+            return Beep("slow");
+        })});
+    music.Play(1);
+    music.Play(0);
+    EXPECT_EQ(source.clip->name(), "ready");
+    release.set_value();
+    for (int i = 0; i < 500 && music.audioClips[1].IsBeingMade(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Frame();
+    EXPECT_EQ(source.clip->name(), "ready") << "the slow take, once made, must not cut in";
 }
 
 TEST_F(AudioTest, AnEmptySetIsRefusedWithALogLine) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <thread>
 
+#include "core/catalogue/generated_texture.h"
+#include "engine/platform/work_queue.h"
 #include "core/catalogue/surface_looks.h"
 #include "core/catalogue/wood_grain.h"
 
@@ -98,6 +103,51 @@ TEST(GeneratedLooks, PatternsCoverTheirShareAndDecalsSitOnClear) {
     Image circle = MakeDecalImage({DecalShape::Circle, Color(1, 0, 0, 1), Color(0, 0, 1, 1)}, 64);
     EXPECT_EQ(circle.GetPixel(32, 32), Color(1, 0, 0, 1));
     EXPECT_GT(circle.GetPixel(32, 59).b, 0.9f) << "the outline runs round the edge";
+}
+
+// A picture drawn ahead is drawn once, off the game's thread, and is the one Get then uploads.
+// One the worker has not come to is drawn by Get itself, never waited for.
+TEST(GeneratedLooks, APictureDrawnAheadIsDrawnOnceOffTheGameThread) {
+    std::atomic<int> drawn{0};
+    std::atomic<bool> onGameThread{false};
+    const std::thread::id game = std::this_thread::get_id();
+    const DecalLook look{DecalShape::Star, Color(1, 0, 0, 1), Color(0, 0, 1, 1)};
+    GeneratedTexture texture([&] {
+        ++drawn;
+        onGameThread = onGameThread || std::this_thread::get_id() == game;
+        return MakeDecalImage(look, 64);
+    });
+    texture.DrawAhead();
+    texture.DrawAhead();  // a second ask while it is drawn starts nothing
+    WorkQueue::Pictures().Wait();
+    auto made = texture.Get();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->image().pixels, MakeDecalImage(look, 64).pixels);
+    EXPECT_EQ(texture.Get(), made);
+    texture.DrawAhead();  // nor once it is made
+    EXPECT_EQ(drawn, 1);
+    EXPECT_FALSE(onGameThread);
+}
+
+TEST(GeneratedLooks, APictureTheWorkerHasNotComeToIsDrawnByGet) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    GeneratedTexture blocker([released] {
+        released.wait();
+        return Image(4, 4);
+    });
+    std::atomic<int> drawn{0};
+    GeneratedTexture queued([&drawn] {
+        ++drawn;
+        return Image(8, 8, Colors::White);
+    });
+    blocker.DrawAhead();
+    queued.DrawAhead();  // behind the blocker
+    ASSERT_TRUE(queued.Get());
+    EXPECT_EQ(queued.Get()->image().width, 8);
+    release.set_value();
+    WorkQueue::Pictures().Wait();
+    EXPECT_EQ(drawn, 1) << "the worker must not draw it again";
 }
 
 }  // namespace

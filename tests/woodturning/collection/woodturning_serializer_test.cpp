@@ -19,6 +19,7 @@ TEST_F(SerializerTest, KeptPaintComesBackTexelForTexel) {
     WoodShapeController& log = MakeLog("Log", rt);
     log.SetEdge(VaseEdge());
     ASSERT_TRUE(WoodturningSerializer::Save(log, "vase"));
+    WoodturningSerializer::WaitForPictures();
 
     ASSERT_EQ(UserData::current->woodturningProductDatas.size(), 1u);
     WoodturningProductData& record = UserData::current->woodturningProductDatas[0];
@@ -58,6 +59,7 @@ TEST_F(SerializerTest, KeepingTheSameTargetAgainReplacesRecordFileAndShownPaint)
     WoodShapeController& again = MakeLog("Again", PaintTarget(second), "Walnut");
     again.SetEdge(VaseEdge(0.5f));
     ASSERT_TRUE(WoodturningSerializer::Save(again, "vase"));
+    WoodturningSerializer::WaitForPictures();
 
     ASSERT_EQ(UserData::current->woodturningProductDatas.size(), 1u);
     WoodturningProductData& record = UserData::current->woodturningProductDatas[0];
