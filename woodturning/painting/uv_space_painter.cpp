@@ -113,34 +113,48 @@ std::optional<Rect> UVSpacePainter::GatherUnderBrush(const Mesh& mesh, const Mat
     if (uv.size() != n || textureSize <= 0) return std::nullopt;
     const bool hasNormals = mesh.normals.size() == n;
     const glm::mat3 turn(modelView);
-    projected_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
+    clusters_.Update(mesh);
+    if (projected_.size() != n) {
+        projected_.assign(n, {});
+        projectedMark_.assign(n, 0);
+    }
+    if (++gatherMark_ == 0) {  // wrapped: no vertex may look projected by this gather
+        std::fill(projectedMark_.begin(), projectedMark_.end(), 0);
+        gatherMark_ = 1;
+    }
+    auto project = [&](uint32_t i) -> const Projected& {
+        Projected& p = projected_[i];
+        if (projectedMark_[i] == gatherMark_) return p;
+        projectedMark_[i] = gatherMark_;
         const Vector4 view = modelView * Vector4(mesh.positions[i], 1);
         const Vector4 clip = projection * view;
-        Projected& p = projected_[i];
         p.inFront = clip.w > 1e-6f;
         p.q = p.inFront ? Vector2(clip) / clip.w * 0.5f + 0.5f : Vector2(0);
         p.facing = !hasNormals || glm::dot(turn * mesh.normals[i], -Vector3(view)) > 0;
-    }
+        return p;
+    };
     Vector2 lo(1e9f), hi(-1e9f);
-    const size_t count = mesh.indices.size() - mesh.indices.size() % 3;
-    for (size_t t = 0; t < count; t += 3) {
-        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-        if (a >= n || b >= n || c >= n) continue;
-        const Projected &pa = projected_[a], &pb = projected_[b], &pc = projected_[c];
-        if (!pa.facing && !pb.facing && !pc.facing) continue;
-        if (!pa.inFront && !pb.inFront && !pc.inFront) continue;
-        if (pa.inFront && pb.inFront && pc.inFront) {
-            const Vector2 qlo = glm::min(glm::min(pa.q, pb.q), pc.q),
-                          qhi = glm::max(glm::max(pa.q, pb.q), pc.q);
-            if (qhi.x < clamp.x || qhi.y < clamp.y || qlo.x > clamp.z || qlo.y > clamp.w) continue;
-        }
-        for (uint32_t k : {a, b, c}) {
-            reach.positions.push_back(mesh.positions[k]);
-            reach.uv0().push_back(uv[k]);
-            if (hasNormals) reach.normals.push_back(mesh.normals[k]);
-            lo = glm::min(lo, uv[k]);
-            hi = glm::max(hi, uv[k]);
+    for (const TriangleClusters::Run& run : clusters_.runs()) {
+        if (!TriangleClusters::MayReach(run, modelView, projection, clamp)) continue;
+        const size_t end = run.firstIndex + run.indexCount;
+        for (size_t t = run.firstIndex; t < end; t += 3) {
+            const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+            if (a >= n || b >= n || c >= n) continue;
+            const Projected &pa = project(a), &pb = project(b), &pc = project(c);
+            if (!pa.facing && !pb.facing && !pc.facing) continue;
+            if (!pa.inFront && !pb.inFront && !pc.inFront) continue;
+            if (pa.inFront && pb.inFront && pc.inFront) {
+                const Vector2 qlo = glm::min(glm::min(pa.q, pb.q), pc.q),
+                              qhi = glm::max(glm::max(pa.q, pb.q), pc.q);
+                if (qhi.x < clamp.x || qhi.y < clamp.y || qlo.x > clamp.z || qlo.y > clamp.w) continue;
+            }
+            for (uint32_t k : {a, b, c}) {
+                reach.positions.push_back(mesh.positions[k]);
+                reach.uv0().push_back(uv[k]);
+                if (hasNormals) reach.normals.push_back(mesh.normals[k]);
+                lo = glm::min(lo, uv[k]);
+                hi = glm::max(hi, uv[k]);
+            }
         }
     }
     reach.MarkDirty();

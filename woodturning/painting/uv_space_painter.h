@@ -17,6 +17,7 @@
 #include "engine/math/math.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "woodturning/painting/triangle_clusters.h"
 
 namespace ws {
 
@@ -77,7 +78,9 @@ public:
     // one of its corners faces the brush and, through `modelView` and `projection`, the box of its
     // corners overlaps the brush's square `clamp` (xmin, ymin, xmax, ymax in 0..1); a triangle
     // partly behind the lens is kept. A stamp draws only these, where only these, which spares the
-    // GPU most of a finely turned mesh and changes no texel.
+    // GPU most of a finely turned mesh and changes no texel. The mesh's runs of triangles are
+    // tested first (TriangleClusters), so only the vertices of runs the brush may reach are
+    // projected.
     std::optional<Rect> GatherUnderBrush(const Mesh& mesh, const Matrix4x4& modelView,
                                          const Matrix4x4& projection, Vector4 clamp, int textureSize,
                                          Mesh& reach);
@@ -101,6 +104,9 @@ private:
         bool facing = false;   // its normal turned towards the brush
     };
     std::vector<Projected> projected_;
+    std::vector<unsigned> projectedMark_;  // the gather that projected each vertex
+    unsigned gatherMark_ = 0;
+    TriangleClusters clusters_;
     std::unique_ptr<Mesh> reach_;  // what the last stamp drew
 };
 
