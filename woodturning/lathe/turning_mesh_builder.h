@@ -1,6 +1,7 @@
 #pragma once
 // The turned log on screen: the profile edge swept around the lathe axis into a closed mesh with
-// two end caps, rebuilt once a frame when the edge changed. Its texture layout is fixed, because the
+// two end caps, rebuilt once a frame when the edge changed, with as many rings and segments as its
+// size on screen needs (TurningDetail) and only the rings a cut moved rewritten. Its texture layout is fixed, because the
 // spray, pattern and decal steps paint into the log's texture in that space:
 //
 //   turned surface   u 0.1 .. 0.9 along the axis (0.8 per blank-log length, from the first edge
@@ -69,7 +70,7 @@ public:
     int rebuildCount() const { return rebuildCount_; }
     // How finely the mesh samples the profile, from pixelsPerUnit at Initiate.
     const TurningDetail& detail() const { return detail_; }
-    // Rings the last rebuild wrote, of rings().points.size().
+    // The rings of the mesh as last built, and how many of them that build wrote.
     const TurningRings& rings() const { return rings_; }
 
     // Refills `mesh` from `edge` (the profile's edge in mirrored form) for a log whose local
