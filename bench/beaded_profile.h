@@ -8,6 +8,10 @@
 
 namespace ws {
 
+// Screen pixels per log unit where the game shows the piece largest on a 720 x 1280 screen (the
+// level logs it as it starts).
+inline constexpr float kLathePixelsPerUnit720 = 62;
+
 inline ClipperLib::Path BeadedProfile(int count) {
     std::vector<Vector2> points = {{-4.5f, 0}};
     for (int i = 0; i < count; ++i) {

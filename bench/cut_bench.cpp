@@ -18,7 +18,8 @@ namespace {
 
 // What one chisel contact costs on a log of that many profile points: the clip, the thinning and
 // corner smoothing of the edge, the collider rebuilt on its body (through the physics step that
-// follows), and the turned mesh rebuilt from the edge (50 segments round).
+// follows), and the turned mesh rebuilt from the edge at the detail of a 720 x 1280 screen (the
+// rings the cut moved).
 void BM_CutPipeline(benchmark::State& state) {
     ManualClock clock;
     World world(&clock);
@@ -30,6 +31,7 @@ void BM_CutPipeline(benchmark::State& state) {
     wood.Configure(9, 3.5f, 50);
     log.AddComponent<MeshRenderer>();
     auto& turning = log.AddComponent<TurningMeshBuilder>();
+    turning.pixelsPerUnit = kLathePixelsPerUnit720;
     turning.Initiate();
 
     const ClipperLib::Path profile = BeadedProfile(static_cast<int>(state.range(0)));
@@ -40,6 +42,7 @@ void BM_CutPipeline(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         wood.RestorePolygon(profile);
+        turning.UpdateMesh();
         physics.FixedStep(0.02f);
         state.ResumeTiming();
         wood.HandOver(wood.Clip(chisel));
@@ -50,6 +53,8 @@ void BM_CutPipeline(benchmark::State& state) {
         benchmark::DoNotOptimize(turning.mesh->vertexCount());
     }
     state.counters["edge"] = static_cast<double>(wood.Edge().size());
+    state.counters["rings"] = static_cast<double>(turning.rings().points.size());
+    state.counters["rewritten"] = static_cast<double>(turning.rings().rewritten);
 }
 BENCHMARK(BM_CutPipeline)
     ->Arg(50)

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/beaded_profile.h"
 #include "engine/render/mesh.h"
+#include "engine/world.h"
 #include "woodturning/lathe/turning_mesh_builder.h"
+#include "woodturning/lathe/wood_shape_controller.h"
 
 namespace ws {
 namespace {
@@ -21,6 +24,7 @@ std::vector<Vector2> WavyEdge(int points) {
     return edge;
 }
 
+// Every edge point a ring, as the kept pieces are built.
 void BM_BuildMesh(benchmark::State& state) {
     const std::vector<Vector2> edge = WavyEdge(static_cast<int>(state.range(0)));
     Mesh mesh;
@@ -34,6 +38,29 @@ void BM_BuildMesh(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * mesh.vertexCount());
 }
 BENCHMARK(BM_BuildMesh)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The log on the lathe built from nothing at the detail a 720 x 1280 screen needs, from the
+// beaded profile of that many points (its smoothed edge has about four times as many).
+void BM_LatheMeshBuild(benchmark::State& state) {
+    ManualClock clock;
+    World world(&clock);
+    auto& wood = world.CreateGameObject("Log").AddComponent<WoodShapeController>();
+    wood.Configure(9, 3.5f, 50);
+    wood.RestorePolygon(BeadedProfile(static_cast<int>(state.range(0))));
+    const TurningDetail detail = TurningDetail::ForScreen(kLathePixelsPerUnit720, 3.5f, 50);
+    Mesh mesh;
+    TurningRings rings;
+    for (auto _ : state) {
+        rings = {};
+        TurningMeshBuilder::BuildMesh(mesh, wood.Edge(), {0, 0}, 9, 3.5f, detail, rings);
+        benchmark::DoNotOptimize(mesh.positions.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["edge"] = static_cast<double>(wood.Edge().size());
+    state.counters["rings"] = static_cast<double>(rings.points.size());
+    state.counters["vertices"] = mesh.vertexCount();
+}
+BENCHMARK(BM_LatheMeshBuild)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ws

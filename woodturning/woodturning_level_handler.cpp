@@ -1,5 +1,10 @@
 #include "woodturning/woodturning_level_handler.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "core/profile/user_data.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
@@ -19,6 +24,7 @@
 #include "woodturning/evaluate/cut_miss_view.h"
 #include "woodturning/evaluate/evaluate_step_template.h"
 #include "woodturning/evaluate/woodturning_evaluate_step.h"
+#include "woodturning/lathe/turning_mesh_builder.h"
 #include "woodturning/lathe/wood_shape_controller.h"
 #include "woodturning/level/lathe_camera.h"
 #include "woodturning/level/lathe_set.h"
@@ -185,11 +191,29 @@ void WoodturningLevelHandler::Initiate() {
     if (stepSpray) stepSpray->cameraGame = camera;
     if (stepDecal) stepDecal->camera = camera;
     if (camera && latheCamera) latheCamera->Apply(*camera);
+    if (camera) SizeMeshToScreen(*camera);
     if (customization) {
         customization->SetPaintTexture(targetPaintTexture);
         customization->UpdateSkin();
     }
     InitializeSteps();
+}
+
+void WoodturningLevelHandler::SizeMeshToScreen(const Camera& camera) {
+    if (!woodShapeController) return;
+    auto* builder = woodShapeController->GetComponent<TurningMeshBuilder>();
+    if (!builder) return;
+    // The piece shows largest standing up to be painted, nearer the camera than on the lathe.
+    const Transform& wood = woodShapeController->transform();
+    std::vector<Vector3> places = {wood.position()};
+    if (stepSpray && wood.parent()) places.push_back(wood.parent()->TransformPoint(stepSpray->targetPosition));
+    float pixelsPerUnit = 0;
+    for (const Vector3& at : places) {
+        const Vector3 a = camera.WorldToScreenPoint(at), b = camera.WorldToScreenPoint(at + Vector3(0, 1, 0));
+        if (a.z > 0 && b.z > 0) pixelsPerUnit = std::max(pixelsPerUnit, glm::distance(Vector2(a), Vector2(b)));
+    }
+    builder->pixelsPerUnit = pixelsPerUnit;
+    Log::Info("Lathe mesh: " + std::to_string(std::lround(pixelsPerUnit)) + " px per log unit");
 }
 
 void WoodturningLevelHandler::StartLevel() {

@@ -13,6 +13,8 @@
 
 namespace ws {
 
+class Camera;
+
 class CutMissView;
 class LatheCamera;
 class RenderTexture;
@@ -65,6 +67,10 @@ public:
     // Where the spray step stands the piece up, the aim of the can and of the decals; none without
     // a spray step.
     std::optional<Vector3> standingPieceCenter() const;
+
+private:
+    // Gives the log's mesh the scale of the screen it is seen on through `camera`.
+    void SizeMeshToScreen(const Camera& camera);
 };
 
 Template MakeWoodturningLevelHandlerTemplate();

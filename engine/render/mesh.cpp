@@ -30,7 +30,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     submeshes = other.submeshes;
     topology = other.topology;
     bounds = other.bounds;
-    dirty_ = true;
+    MarkDirty();
     return *this;
 }
 
@@ -65,7 +65,7 @@ void Mesh::Clear() {
     indices.clear();
     submeshes.clear();
     bounds = Bounds();
-    dirty_ = true;
+    MarkDirty();
 }
 
 void Mesh::RecalculateNormals() {
@@ -94,7 +94,7 @@ void Mesh::RecalculateNormals() {
         float len = glm::length(n);
         n = len > 1e-20f ? n / len : Vector3(0, 0, -1);
     }
-    dirty_ = true;
+    MarkDirty();
 }
 
 void Mesh::RecalculateBounds() {

@@ -57,7 +57,13 @@ public:
     // The submesh's range, or the whole index array (or all positions when unindexed).
     SubMesh GetSubMesh(int index) const;
 
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        ++revision_;
+    }
+    // Moves on with every MarkDirty: whoever keeps something worked out from the arrays (a
+    // spatial index) can tell that they changed.
+    unsigned revision() const { return revision_; }
     void Clear();
     // Smooth normals: face normals weighted by area, summed at shared vertices.
     void RecalculateNormals();
@@ -87,6 +93,7 @@ private:
 
     mutable Gpu gpu_;
     mutable bool dirty_ = true;
+    unsigned revision_ = 0;
 };
 
 }  // namespace ws

@@ -21,6 +21,8 @@ void TurningMeshBuilder::Initiate() {
     width = controller->Width();
     height = controller->Height();
     circumferenceSegmentCount = controller->CircumferenceSegmentCount();
+    detail_ = TurningDetail::ForScreen(pixelsPerUnit, height, circumferenceSegmentCount);
+    rings_ = {};
     controllerLife_ = controller->lifeToken();
     builtRevision_ = -1;
     rebuildCount_ = 0;
@@ -29,13 +31,13 @@ void TurningMeshBuilder::Initiate() {
     MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter) filter = &gameObject().AddComponent<MeshFilter>();
     filter->mesh = mesh;
-    SinCosTable::Calculate(circumferenceSegmentCount);
+    SinCosTable::Calculate(detail_.segments);
 }
 
 void TurningMeshBuilder::UpdateMesh() {
     if (!controller || !mesh || controllerLife_.expired()) return;
     Vector3 local = transform().localPosition();
-    BuildMesh(*mesh, controller->Edge(), {local.x, local.y}, width, height, circumferenceSegmentCount);
+    BuildMesh(*mesh, controller->Edge(), {local.x, local.y}, width, height, detail_, rings_);
     builtRevision_ = controller->shapeRevision();
     ++rebuildCount_;
 }

@@ -23,6 +23,12 @@ struct PropertyIds {
     int mvMatrix = PropertyToID("_MVMatrix");
     int brushUVRect = PropertyToID("_BrushUVRect");
     int brushUVClamp = PropertyToID("_BrushUVClamp");
+    int brushCount = PropertyToID("_BrushCount");
+    // The batch's further cans: _MVMatrix1 and _BrushColor1 onwards.
+    int batchMVMatrix[UVSpacePainter::kMaxProjectorBatch] = {
+        mvMatrix, PropertyToID("_MVMatrix1"), PropertyToID("_MVMatrix2"), PropertyToID("_MVMatrix3")};
+    int batchColor[UVSpacePainter::kMaxProjectorBatch] = {
+        brushColor, PropertyToID("_BrushColor1"), PropertyToID("_BrushColor2"), PropertyToID("_BrushColor3")};
 };
 
 const PropertyIds& Ids() {
@@ -88,12 +94,32 @@ bool UVSpacePainter::StampScreenBrush(const Mesh& mesh, const Matrix4x4& logLoca
 bool UVSpacePainter::StampProjector(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
                                     const Matrix4x4& projectorWorldToLocal,
                                     const std::shared_ptr<Texture>& brushTexture, Color color) {
-    SetBrush(brushTexture, color, ProjectorProjection(), projectorWorldToLocal * logLocalToWorld);
-    const std::optional<Rect> texels =
-        GatherUnderBrush(mesh, projectorWorldToLocal * logLocalToWorld, ProjectorProjection(),
-                         Vector4(0, 0, 1, 1), PaintSize(), *reach_);
-    if (!texels) return false;
-    return RenderUVSpace(*reach_, kProjectorPass, texels);
+    const ProjectorBrush brush{projectorWorldToLocal, color};
+    return StampProjectors(mesh, logLocalToWorld, std::span(&brush, 1), brushTexture);
+}
+
+bool UVSpacePainter::StampProjectors(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
+                                     std::span<const ProjectorBrush> brushes,
+                                     const std::shared_ptr<Texture>& brushTexture) {
+    bool drew = false;
+    const PropertyIds& id = Ids();
+    for (size_t first = 0; first < brushes.size(); first += kMaxProjectorBatch) {
+        const size_t count = std::min<size_t>(kMaxProjectorBatch, brushes.size() - first);
+        Matrix4x4 modelViews[kMaxProjectorBatch];
+        for (size_t i = 0; i < count; ++i) modelViews[i] = brushes[first + i].worldToLocal * logLocalToWorld;
+        SetBrush(brushTexture, brushes[first].color, ProjectorProjection(), modelViews[0]);
+        MaterialPropertyBlock& p = uvSpaceMaterial->properties;
+        for (size_t i = 1; i < count; ++i) {
+            p.Set(id.batchMVMatrix[i], modelViews[i]);
+            p.Set(id.batchColor[i], Vector4(brushes[first + i].color));
+        }
+        p.Set(id.brushCount, static_cast<float>(count));
+        const std::optional<Rect> texels =
+            GatherUnderBrushes(mesh, std::span(modelViews, count), ProjectorProjection(), Vector4(0, 0, 1, 1),
+                               PaintSize(), *reach_);
+        if (texels) drew = RenderUVSpace(*reach_, kProjectorPass, texels) || drew;
+    }
+    return drew;
 }
 
 int UVSpacePainter::reachedTriangleCount() const {
@@ -107,42 +133,73 @@ int UVSpacePainter::PaintSize() const {
 std::optional<Rect> UVSpacePainter::GatherUnderBrush(const Mesh& mesh, const Matrix4x4& modelView,
                                                      const Matrix4x4& projection, Vector4 clamp,
                                                      int textureSize, Mesh& reach) {
+    return GatherUnderBrushes(mesh, std::span(&modelView, 1), projection, clamp, textureSize, reach);
+}
+
+std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::span<const Matrix4x4> modelViews,
+                                                       const Matrix4x4& projection, Vector4 clamp,
+                                                       int textureSize, Mesh& reach) {
     reach.Clear();
     const std::vector<Vector2>& uv = mesh.uv[0];
     const size_t n = mesh.positions.size();
     if (uv.size() != n || textureSize <= 0) return std::nullopt;
     const bool hasNormals = mesh.normals.size() == n;
-    const glm::mat3 turn(modelView);
-    projected_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Vector4 view = modelView * Vector4(mesh.positions[i], 1);
-        const Vector4 clip = projection * view;
-        Projected& p = projected_[i];
-        p.inFront = clip.w > 1e-6f;
-        p.q = p.inFront ? Vector2(clip) / clip.w * 0.5f + 0.5f : Vector2(0);
-        p.facing = !hasNormals || glm::dot(turn * mesh.normals[i], -Vector3(view)) > 0;
+    clusters_.Update(mesh);
+    if (projected_.size() != n) {
+        projected_.assign(n, {});
+        projectedMark_.assign(n, 0);
     }
+    const size_t triangles = mesh.indices.size() / 3;
+    if (keptMark_.size() != triangles) keptMark_.assign(triangles, 0);
+    // Marks from 1 up: one for the gather's triangles, one per brush for its projections.
+    if (gatherMark_ > ~0u - 2 * (modelViews.size() + 1)) {
+        std::fill(projectedMark_.begin(), projectedMark_.end(), 0);
+        std::fill(keptMark_.begin(), keptMark_.end(), 0);
+        gatherMark_ = 0;
+    }
+    const unsigned keptMark = ++gatherMark_;
     Vector2 lo(1e9f), hi(-1e9f);
-    const size_t count = mesh.indices.size() - mesh.indices.size() % 3;
-    for (size_t t = 0; t < count; t += 3) {
-        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-        if (a >= n || b >= n || c >= n) continue;
-        const Projected &pa = projected_[a], &pb = projected_[b], &pc = projected_[c];
-        if (!pa.facing && !pb.facing && !pc.facing) continue;
-        if (!pa.inFront && !pb.inFront && !pc.inFront) continue;
-        if (pa.inFront && pb.inFront && pc.inFront) {
-            const Vector2 qlo = glm::min(glm::min(pa.q, pb.q), pc.q),
-                          qhi = glm::max(glm::max(pa.q, pb.q), pc.q);
-            if (qhi.x < clamp.x || qhi.y < clamp.y || qlo.x > clamp.z || qlo.y > clamp.w) continue;
-        }
-        for (uint32_t k : {a, b, c}) {
-            reach.positions.push_back(mesh.positions[k]);
-            reach.uv0().push_back(uv[k]);
-            if (hasNormals) reach.normals.push_back(mesh.normals[k]);
-            lo = glm::min(lo, uv[k]);
-            hi = glm::max(hi, uv[k]);
+    for (const TriangleClusters::Run& run : clusters_.runs()) {
+        for (const Matrix4x4& modelView : modelViews) {
+            if (!TriangleClusters::MayReach(run, modelView, projection, clamp)) continue;
+            const unsigned brushMark = keptMark + 1 + static_cast<unsigned>(&modelView - modelViews.data());
+            const glm::mat3 turn(modelView);
+            auto project = [&](uint32_t i) -> const Projected& {
+                Projected& p = projected_[i];
+                if (projectedMark_[i] == brushMark) return p;
+                projectedMark_[i] = brushMark;
+                const Vector4 view = modelView * Vector4(mesh.positions[i], 1);
+                const Vector4 clip = projection * view;
+                p.inFront = clip.w > 1e-6f;
+                p.q = p.inFront ? Vector2(clip) / clip.w * 0.5f + 0.5f : Vector2(0);
+                p.facing = !hasNormals || glm::dot(turn * mesh.normals[i], -Vector3(view)) > 0;
+                return p;
+            };
+            const size_t end = run.firstIndex + run.indexCount;
+            for (size_t t = run.firstIndex; t < end; t += 3) {
+                if (keptMark_[t / 3] == keptMark) continue;
+                const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+                if (a >= n || b >= n || c >= n) continue;
+                const Projected &pa = project(a), &pb = project(b), &pc = project(c);
+                if (!pa.facing && !pb.facing && !pc.facing) continue;
+                if (!pa.inFront && !pb.inFront && !pc.inFront) continue;
+                if (pa.inFront && pb.inFront && pc.inFront) {
+                    const Vector2 qlo = glm::min(glm::min(pa.q, pb.q), pc.q),
+                                  qhi = glm::max(glm::max(pa.q, pb.q), pc.q);
+                    if (qhi.x < clamp.x || qhi.y < clamp.y || qlo.x > clamp.z || qlo.y > clamp.w) continue;
+                }
+                keptMark_[t / 3] = keptMark;
+                for (uint32_t k : {a, b, c}) {
+                    reach.positions.push_back(mesh.positions[k]);
+                    reach.uv0().push_back(uv[k]);
+                    if (hasNormals) reach.normals.push_back(mesh.normals[k]);
+                    lo = glm::min(lo, uv[k]);
+                    hi = glm::max(hi, uv[k]);
+                }
+            }
         }
     }
+    gatherMark_ += static_cast<unsigned>(modelViews.size());
     reach.MarkDirty();
     if (reach.positions.empty()) return std::nullopt;
     // A texel of margin all round, for the rasteriser's rounding.

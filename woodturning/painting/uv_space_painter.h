@@ -12,11 +12,13 @@
 // sees and not on the back of the piece too.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/math.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "woodturning/painting/triangle_clusters.h"
 
 namespace ws {
 
@@ -37,8 +39,16 @@ struct ScreenBrushRect {
     Vector4 clamp{0};
 };
 
+// One spray can's stamp: where the can stands (world to its own space) and its paint.
+struct ProjectorBrush {
+    Matrix4x4 worldToLocal{1};
+    Color color;
+};
+
 class UVSpacePainter {
 public:
+    // Cans one projector pass lays down; more take a pass for every so many.
+    static constexpr int kMaxProjectorBatch = 4;
     static constexpr int kProjectorPass = 0;
     static constexpr int kScreenBrushPass = 1;
     static constexpr float kProjectorFieldOfView = 40;
@@ -66,6 +76,11 @@ public:
     bool StampProjector(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
                         const Matrix4x4& projectorWorldToLocal, const std::shared_ptr<Texture>& brushTexture,
                         Color color);
+    // The stamps of a frame's can positions in one pass (one copy in, one draw, one copy out, per
+    // kMaxProjectorBatch of them), painting what stamping them one after another in order paints.
+    // False when none drew anything.
+    bool StampProjectors(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
+                         std::span<const ProjectorBrush> brushes, const std::shared_ptr<Texture>& brushTexture);
 
     // The pass drawn over the paint with the properties as they are set: the paint is copied into
     // the scratch texture, the mesh drawn there unwrapped, and the result copied back; with `texels`
@@ -77,10 +92,16 @@ public:
     // one of its corners faces the brush and, through `modelView` and `projection`, the box of its
     // corners overlaps the brush's square `clamp` (xmin, ymin, xmax, ymax in 0..1); a triangle
     // partly behind the lens is kept. A stamp draws only these, where only these, which spares the
-    // GPU most of a finely turned mesh and changes no texel.
+    // GPU most of a finely turned mesh and changes no texel. The mesh's runs of triangles are
+    // tested first (TriangleClusters), so only the vertices of runs the brush may reach are
+    // projected.
     std::optional<Rect> GatherUnderBrush(const Mesh& mesh, const Matrix4x4& modelView,
                                          const Matrix4x4& projection, Vector4 clamp, int textureSize,
                                          Mesh& reach);
+    // The same for several brushes through one lens: the triangles any of them can reach, once.
+    std::optional<Rect> GatherUnderBrushes(const Mesh& mesh, std::span<const Matrix4x4> modelViews,
+                                           const Matrix4x4& projection, Vector4 clamp, int textureSize,
+                                           Mesh& reach);
 
     int stampCount() const { return stampCount_; }
     // Triangles the last stamp drew, of all the mesh's.
@@ -101,6 +122,10 @@ private:
         bool facing = false;   // its normal turned towards the brush
     };
     std::vector<Projected> projected_;
+    std::vector<unsigned> projectedMark_;  // the brush of a gather that projected each vertex
+    std::vector<unsigned> keptMark_;       // the gather that kept each triangle
+    unsigned gatherMark_ = 0;
+    TriangleClusters clusters_;
     std::unique_ptr<Mesh> reach_;  // what the last stamp drew
 };
 

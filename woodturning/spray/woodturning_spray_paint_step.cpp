@@ -158,6 +158,7 @@ void WoodturningSprayPaintStep::OnUpdate(float dt) {
         UpdateWithFingerPainter(dt);
     else
         UpdateWithSprayPainter(dt);
+    FlushStamps();
 }
 
 PainterPose WoodturningSprayPaintStep::CalculatePainterTransform(Vector3 hitPoint, Vector3 hitNormal,
@@ -195,8 +196,13 @@ void WoodturningSprayPaintStep::SetMarkerColor(Color c) {
 
 void WoodturningSprayPaintStep::StampFromCan() {
     if (!sprayPainter || !woodTransform || !mesh) return;
-    uvSpace.StampProjector(*mesh, woodTransform->localToWorldMatrix(), sprayPainter->ProjectorWorldToLocal(),
-                           sprayPainter->brushTexture, sprayPainter->GetColorGradient());
+    frameStamps_.push_back({sprayPainter->ProjectorWorldToLocal(), sprayPainter->GetColorGradient()});
+}
+
+void WoodturningSprayPaintStep::FlushStamps() {
+    if (!frameStamps_.empty() && sprayPainter && woodTransform && mesh)
+        uvSpace.StampProjectors(*mesh, woodTransform->localToWorldMatrix(), frameStamps_, sprayPainter->brushTexture);
+    frameStamps_.clear();
 }
 
 void WoodturningSprayPaintStep::EndCanStroke() {

@@ -4,6 +4,7 @@
 // finger points and sprays from there) or straight under the finger. Both lay paint into the
 // piece's texture; a reset wipes it all and DONE keeps it for the steps after.
 #include <memory>
+#include <vector>
 
 #include "core/level/step_base.h"
 #include "engine/math/gradient.h"
@@ -130,7 +131,9 @@ private:
     void UpdateWithSprayPainter(float dt);
     void UpdateWithFingerPainter(float dt);
     void CalculateCanvasSize();
+    // Queues the can's stamp where it stands now; the frame's stamps go down together at its end.
     void StampFromCan();
+    void FlushStamps();
     // The stroke is over, however it ended: no puff, hiss or buzz, the can heads for its rest.
     void EndCanStroke();
     void EndFingerStroke();
@@ -138,6 +141,7 @@ private:
     void SetMarkerColor(Color c);
 
     RaycastProxyMesh proxyMesh_;
+    std::vector<ProjectorBrush> frameStamps_;
     Tween standUpTween_, moveTween_;
     float standUpAngle_ = 0;
     bool fingerStroke_ = false;

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <vector>
+
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/graphics.h"
 #include "tests/engine/render/render_test_util.h"
@@ -146,6 +150,41 @@ TEST_F(UVSpacePainterTest, ATranslucentStampLiesOverThePaintItFinds) {
     // Half blue over opaque red: an even mix, still opaque.
     EXPECT_TRUE(Near(Read(textures.mainTexture).GetPixel(64, 64), Color(0.5f, 0, 0.5f, 1)));
     EXPECT_EQ(painter.stampCount(), 2);
+}
+
+// A frame's can positions stamped in one pass paint what stamping them one by one paints: the
+// translucent cans overlap, so their order shows; six of them take two passes.
+TEST_F(UVSpacePainterTest, AFramesCansInOnePassPaintWhatOneByOneDoes) {
+    std::vector<ProjectorBrush> cans;
+    for (int i = 0; i < 6; ++i) {
+        const float turn = 0.25f * (i - 2.5f);
+        cans.push_back({glm::translate(glm::rotate(Matrix4x4(1), turn, Vector3(0, 1, 0)), Vector3(0.2f * i - 0.5f, 0, 1.5f)),
+                        Color(i % 3 == 0, i % 3 == 1, i % 3 == 2, 0.3f + 0.1f * i)});
+    }
+    const auto brush = Solid(Colors::White);
+    for (size_t count : {size_t{1}, size_t{3}, cans.size()}) {
+        FillWithNoise(textures.mainTexture);
+        for (size_t i = 0; i < count; ++i)
+            painter.StampProjector(piece, Matrix4x4(1), cans[i].worldToLocal, brush, cans[i].color);
+        const Image oneByOne = Read(textures.mainTexture);
+        FillWithNoise(textures.mainTexture);
+        ASSERT_TRUE(painter.StampProjectors(piece, Matrix4x4(1), std::span(cans.data(), count), brush));
+        const Image together = Read(textures.mainTexture);
+        int worst = 0, painted = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    const int a = oneByOne.Row(y)[4 * x + c], b = together.Row(y)[4 * x + c];
+                    worst = std::max(worst, std::abs(a - b));
+                }
+        FillWithNoise(textures.tempTexture);
+        const Image noise = Read(textures.tempTexture);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) painted += noise.Row(y)[4 * x + 3] != together.Row(y)[4 * x + 3];
+        // Between stamps one by one the paint is rounded to bytes; in one pass it is not.
+        EXPECT_LE(worst, static_cast<int>(count)) << count << " cans";
+        EXPECT_GT(painted, 200) << count << " cans painted little: the case shows nothing";
+    }
 }
 
 }  // namespace
