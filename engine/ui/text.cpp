@@ -48,11 +48,12 @@ bool Text::Fits(int size, float scale, const Rect& r) {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     const std::u32string decoded = DecodeUtf8(text);
     // A size that only fits by breaking a word in two is too big: a long word ("BOUTIQUE") shrinks.
+    // No slack here: the line breaker splits a word wider than the line by any fraction.
     if (wrap)
         for (size_t start = 0; start < decoded.size();) {
             size_t end = decoded.find_first_of(U" \n", start);
             if (end == std::u32string::npos) end = decoded.size();
-            if (MeasureLine(*f, std::u32string_view(decoded).substr(start, end - start)) > r.width * scale + 0.5f)
+            if (MeasureLine(*f, std::u32string_view(decoded).substr(start, end - start)) > r.width * scale)
                 return false;
             start = end + 1;
         }

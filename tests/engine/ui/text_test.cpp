@@ -111,8 +111,16 @@ TEST_F(TextTest, BestFitShrinksAWordRatherThanBreakingIt) {
     t.resizeTextMinSize = 10;
     t.resizeTextMaxSize = 40;
     const int fitted = t.fontSizeUsed();
-    t.fontSize = fitted;
-    EXPECT_LE(t.preferredWidth(), 120.5f) << "the word stays whole at " << fitted;
+    // Whatever the width, the size chosen keeps the word within it: the line breaker splits a word
+    // that is wider by any fraction of a pixel.
+    for (float width = 100; width <= 140; width += 1) {
+        Text& word = MakeText("BOUTIQUE", Vector2(width, 110));
+        word.resizeTextForBestFit = true;
+        word.resizeTextMinSize = 10;
+        word.resizeTextMaxSize = 40;
+        word.fontSize = word.fontSizeUsed();
+        EXPECT_LE(word.preferredWidth(), width) << "the word stays whole at " << word.fontSize;
+    }
     t.text = "NO THANKS";
     t.resizeTextMaxSize = 60;
     EXPECT_GT(t.fontSizeUsed(), fitted) << "two short words take two lines at a larger size";
