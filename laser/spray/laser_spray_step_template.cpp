@@ -1,9 +1,6 @@
 #include "laser/spray/laser_spray_step_template.h"
 
-#include "carving/spray/stencil_layers.h"
-#include "carving/spray/stencil_paper_template.h"
-#include "core/level/level_paint.h"
-#include "engine/audio/audio_source.h"
+#include "carving/spray/stencil_spray_step_template.h"
 #include "engine/audio/sounds.h"
 #include "engine/game_object.h"
 #include "engine/render/material.h"
@@ -16,8 +13,7 @@ namespace ws {
 
 namespace {
 
-// Off the board's left, beyond what the camera sees, and off its right.
-constexpr Vector3 kPaperPositionIn{-48, 0, 0};
+// Off the board's right, beyond what the camera sees.
 constexpr Vector3 kPaperPositionOut{48, 0, 0};
 // The can sprays down at the board from the player's right, so it never stands between the eye
 // and the paint it lays.
@@ -25,16 +21,6 @@ constexpr Vector3 kAim{-0.45f, -0.75f, 0.5f};
 // Where the can's paint lands while it waits, and how far off to the right it hides.
 constexpr Vector3 kWaitingSpot{5, 3.25f, -5};
 constexpr Vector3 kHideOffset{32, 6, -4};
-
-AudioSource& MakeSound(World& world, Transform* parent, const char* name, AudioClipPtr clip, float volume) {
-    GameObject& go = world.CreateGameObject(name, parent);
-    auto& source = go.AddComponent<AudioSource>();
-    source.clip = std::move(clip);
-    source.playOnAwake = false;
-    source.volume = volume;
-    go.SetActive(false);
-    return source;
-}
 
 // Made once a run: a short brush of paper laid down, a longer tearing sweep as it comes off.
 AudioClipPtr PaperStickSound() {
@@ -58,23 +44,11 @@ Transform& MakeMarker(World& world, Transform* parent, const char* name, Vector3
 LaserSprayStepParts MakeWoodLaserSprayStep(World& world, Transform* parent,
                                            std::shared_ptr<Material> woodSurfaceMaterial, CameraPivot* cameraPivot) {
     auto& step = world.CreateGameObject("stepSpray", parent).AddComponent<WoodLaserSprayStep>();
+    MakeStencilSprayParts(world, step, std::move(woodSurfaceMaterial), cameraPivot,
+                          {PaperStickSound(), PaperPeelSound()});
     Transform* root = &step.transform();
-    const LevelPaintFrame frame;
-    step.textureSize = frame.textureSize;
-    step.paintTextureScale = Vector2(1 / frame.boardSize);
-    step.paperSize = Vector2(frame.boardSize);
-    step.woodSurfaceMaterial = std::move(woodSurfaceMaterial);
-    step.cameraPivot = cameraPivot;
-    StencilLayerMaterials layers = MakeStencilLayerMaterials();
     step.woodPaintMaterial_Color = std::make_shared<Material>("laser_spray_composite");
-    step.woodPaintMaterial_Shadow = layers.shadow;
-    step.woodPaintMaterial_Decor = layers.decor;
-
-    step.paperController = &MakeStencilPaper(world, root);
-    step.paperPositionIn = &MakeMarker(world, root, "Paper Position In", kPaperPositionIn);
     step.paperPositionOut = &MakeMarker(world, root, "Paper Position Out", kPaperPositionOut);
-    step.sfxPaperStick = &MakeSound(world, root, "Paper Stick", PaperStickSound(), 0.6f);
-    step.sfxPaperPeel = &MakeSound(world, root, "Paper Peel", PaperPeelSound(), 0.7f);
 
     const Vector3 aim = glm::normalize(kAim);
     const Vector3 waiting = kWaitingSpot - WoodLaserSprayStep::kPainterDistance * aim;

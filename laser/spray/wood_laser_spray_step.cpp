@@ -1,18 +1,14 @@
 #include "laser/spray/wood_laser_spray_step.h"
 
 #include <algorithm>
-#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "carving/spray/spray_painter_controller.h"
-#include "carving/spray/stencil_layers.h"
 #include "carving/spray/stencil_paper_controller.h"
 #include "carving/spray/tutorial_curl.h"
-#include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/log.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -21,7 +17,6 @@
 #include "engine/sequence/sequence_runner.h"
 #include "engine/transform.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/wiring.h"
 #include "geometry/camera/camera_pivot.h"
 #include "geometry/camera/touch_utility.h"
@@ -30,12 +25,6 @@
 namespace ws {
 
 namespace {
-
-std::shared_ptr<RenderTexture> MakePaintTexture(int size) {
-    std::shared_ptr<RenderTexture> rt = RenderTexture::GetTemporary(size, size, 0);
-    rt->wrapMode = WrapMode::Clamp;
-    return rt;
-}
 
 // The splat's quad: corners at ±1, so its matrix alone places and sizes it in the paper texture.
 void BuildBrushQuad(Mesh& mesh) {
@@ -58,18 +47,8 @@ void WoodLaserSprayStep::Initialize() {
         return;
     }
     if (!camera) camera = Camera::main(world());
-    paperRenderTexture = MakePaintTexture(textureSize);
-    woodRenderTexture = MakePaintTexture(textureSize);
-    woodRenderTextureCopy = MakePaintTexture(textureSize);
-    paperController->ConstructMesh(paperSize, 0.125f * paperSize.x);
-    paperController->SetPaintTexture(paperRenderTexture);
-    paperController->gameObject().SetActive(false);
-    if (woodSurfaceMaterial) {
-        woodSurfaceMaterial->SetTexture("_PaintTex", woodRenderTexture);
-        woodSurfaceMaterial->SetTextureScale("_PaintTex", paintTextureScale);
-    }
+    SetUpPaper();
     BuildBrushQuad(brushMesh);
-    raycastPlane = Plane(Vector3(0, 1, 0), Vector3(0, height, 0));
     painterDirection = painterController->transform().forward();
     if (sprayView) {
         sprayView->OnFinish = [this] { SprayStepDone(); };
@@ -78,43 +57,18 @@ void WoodLaserSprayStep::Initialize() {
     initialized_ = true;
 }
 
-void WoodLaserSprayStep::Release() {
-    // The pool hands these to the next level: the board must not go on showing one of them.
-    if (woodSurfaceMaterial && woodSurfaceMaterial->GetTexture("_PaintTex") == woodRenderTexture) {
-        woodSurfaceMaterial->SetTexture("_PaintTex", nullptr);
-        woodSurfaceMaterial->DisableKeyword(kPaintOn);
-    }
-    for (std::shared_ptr<RenderTexture>* rt : {&paperRenderTexture, &woodRenderTexture, &woodRenderTextureCopy}) {
-        if (*rt) RenderTexture::ReleaseTemporary(*rt);
-        rt->reset();
-    }
-}
-
 void WoodLaserSprayStep::StartLevel() {
-    curlInFirstTouchValid = true;
-    isCompleted = false;
-    isPaperShowFinished = isPainterShowFinished = isPainterHideFinished = false;
+    isPainterShowFinished = isPainterHideFinished = false;
     sprayStepDone = false;
-    isCurlIn = isCurlInAuto = isCurling = false;
     isSpraying = isSprayingReady = isPainterActive = false;
     isViewing = false;
     sprayFirstTouchValid = true;
-    ClearTexture(woodRenderTexture, Colors::Clear);
-    maskTextures.clear();
-    maskColors.clear();
-    shadowTextures.clear();
-    decorTextures.clear();
-    if (!levelProperty) return;
-    const LevelPictures& pictures = levelProperty->Pictures();
-    maskTextures.assign(pictures.maskTextures.begin(), pictures.maskTextures.end());
-    maskColors.assign(pictures.maskColors.begin(), pictures.maskColors.end());
-    shadowTextures.assign(pictures.shadowTextures.begin(), pictures.shadowTextures.end());
-    decorTextures.assign(pictures.decorTextures.begin(), pictures.decorTextures.end());
+    ResetForLevel();
 }
 
 void WoodLaserSprayStep::Begin() {
     if (!initialized_) return;
-    for (AudioSource* sound : {sfxPaperStick, sfxPaperPeel}) SetActive(sound, true);
+    SetPaperSoundsActive(true);
     // Fresh for this level's first mask, whatever a level before left.
     isPainterShowFinished = isPainterHideFinished = false;
     gameObject().SetActive(true);
@@ -128,7 +82,7 @@ void WoodLaserSprayStep::Begin() {
 }
 
 void WoodLaserSprayStep::End() {
-    for (AudioSource* sound : {sfxPaperStick, sfxPaperPeel}) SetActive(sound, false);
+    SetPaperSoundsActive(false);
     SetActive(paperController, false);
     SetActive(painterController, false);
     if (sprayView) {
@@ -160,11 +114,8 @@ Sequence WoodLaserSprayStep::SpraySequence() {
         levelFieldOfView_ = camera->fieldOfView;
         WidenView(SprayFieldOfView(levelFieldOfView_, camera->aspect()));
     }
-    if (cameraPivot) {
-        cameraPivot->RotateYaw(0, kCameraTurnSeconds, Ease::InOutSine);
-        cameraPivot->RotatePitch(kCameraPitch, kCameraTurnSeconds, Ease::InOutSine);
-        cameraPivot->Translate(kCameraMove, kCameraTurnSeconds, Ease::InOutSine).SetRelative();
-    }
+    TurnCameraToPaper();
+    if (cameraPivot) cameraPivot->Translate(kCameraMove, kCameraTurnSeconds, Ease::InOutSine).SetRelative();
     if (painterHidePoint) painterController->transform().SetLocalPosition(painterHidePoint->localPosition());
     painterController->gameObject().SetActive(false);
     isPainterActive = isViewing = false;
@@ -178,7 +129,7 @@ Sequence WoodLaserSprayStep::SpraySequence() {
         sprayStepDone = false;
         std::shared_ptr<Texture> mask = currentMask_ = maskTextures.front();
         maskTextures.pop_front();
-        maskColor_ = NextMaskColor();
+        maskColor_ = NextMaskColor("laser", "the can sprays it white");
         painterController->SetColor(maskColor_);
         if (sprayView) sprayView->ClearSelection();
         paperController->SetMaskTexture(mask);
@@ -200,13 +151,8 @@ Sequence WoodLaserSprayStep::SpraySequence() {
         co_await WaitUntil([this] { return isPainterHideFinished; });
 
         if (sprayView) sprayView->SetFinishButtonActive(false);
-        isCurlIn = true;
-        isCurling = false;
-        curlInFirstTouchValid = true;
-        curlInAutoDirection = kDiagonal;
-        curlInAutoSpeed = kCurlInAutoSpeed;
         // Only the last paper waits for the player's hand, so only it has the hint.
-        isCurlInAuto = !maskTextures.empty();
+        StartPeel(!maskTextures.empty());
         if (!isCurlInAuto) StartSequence(*this, HintSequence());
         co_await WaitWhile([this] { return isCurlIn; });
         ClearTexture(paperRenderTexture, Colors::Clear);
@@ -214,54 +160,6 @@ Sequence WoodLaserSprayStep::SpraySequence() {
     }
     isViewing = true;
     End();
-}
-
-Color WoodLaserSprayStep::NextMaskColor() {
-    // Level data short of a colour still gives the can a paint, and the step goes on.
-    if (maskColors.empty()) {
-        Log::Warning("The laser level " + std::string(levelProperty ? levelProperty->name : "") +
-                     " has a mask without a colour: the can sprays it white");
-        return Colors::White;
-    }
-    const Color color = maskColors.front();
-    maskColors.pop_front();
-    return color;
-}
-
-void WoodLaserSprayStep::ShowPaper() {
-    isPaperShowFinished = false;
-    Transform& paper = paperController->transform();
-    paperController->ResetCurl();
-    const Vector3 from = paperPositionIn ? paperPositionIn->localPosition() : Vector3(0);
-    paper.SetLocalPosition({from.x, kPaperHeight, from.z});
-    paperSlide_.Kill();
-    paperSlide_ = Tweens::LocalMove(paper, {0, kPaperHeight, 0}, kPaperSlideSeconds).SetTarget(*this);
-
-    strokeSlide_.Kill();
-    if (paper.childCount() > 4) {
-        Transform& stroke = *paper.GetChild(2);
-        stroke.gameObject().SetActive(true);
-        stroke.SetLocalPosition(paper.GetChild(3)->localPosition());
-        // Its work done, the stroke leaves the sheet rather than lie across the board.
-        strokeSlide_ = Tweens::LocalMove(stroke, paper.GetChild(4)->localPosition(), kStrokeSeconds)
-                           .SetDelay(kStrokeDelay)
-                           .SetTarget(*this)
-                           .OnComplete([this, &stroke] {
-                               stroke.gameObject().SetActive(false);
-                               isPaperShowFinished = true;
-                           });
-    } else {
-        isPaperShowFinished = true;
-    }
-    stickDelay_.Kill();
-    if (sfxPaperStick) {
-        AudioSource* stick = sfxPaperStick;
-        TweenSequence delay = Tweens::NewSequence(world());
-        delay.AppendInterval(kStickSoundDelay);
-        delay.AppendCallback([stick] { stick->Play(); });
-        delay.SetTarget(*this);
-        stickDelay_ = delay;
-    }
 }
 
 void WoodLaserSprayStep::ShowPainter() {
@@ -301,18 +199,9 @@ Sequence WoodLaserSprayStep::HintSequence() {
     co_await WaitSeconds(kHintDelay);
     co_await WaitUntil([this] { return isPaperShowFinished; });
     if (!isCurlIn || isCurling) co_return;
-    if (camera && canvas) {
-        const Vector3 v = camera->WorldToViewportPoint(CurlWorldPosition());
-        const Vector2 size = canvas->rect().size();
-        hint->Show({(v.x - 0.5f) * size.x, v.y * size.y});
-    }
+    ShowHintAtCorner(*hint);
     co_await WaitUntil([this, hint] { return (isCurling || !isCurlIn) && hint->IsShowing(); });
     hint->Hide(true);
-}
-
-Vector3 WoodLaserSprayStep::CurlWorldPosition() const {
-    if (!paperController) return Vector3(0);
-    return paperController->transform().TransformPoint(paperController->GetCurlPosition());
 }
 
 // --- every frame
@@ -402,58 +291,6 @@ void WoodLaserSprayStep::FollowAndSwing(float dt) {
     }
 }
 
-// --- peeling
-
-void WoodLaserSprayStep::Peel(float dt) {
-    if (isCurlInAuto) {
-        Vector3 move = curlInAutoDirection * curlInAutoSpeed * dt;
-        paperController->Curl(move);
-        if (glm::length(paperController->GetCurlPosition()) > kCurlInAutoEnd) isCurlIn = isCurlInAuto = isCurling = false;
-        return;
-    }
-    PeelByTouch();
-}
-
-void WoodLaserSprayStep::PeelByTouch() {
-    const Input& input = world().input();
-    if (!TouchUtility::Enabled() || TouchUtility::TouchCount(input) == 0 || !camera) return;
-    const Touch& touch = TouchUtility::GetTouch(input, 0);
-    if (!curlInFirstTouchValid) {
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            curlInFirstTouchValid = true;
-            isCurling = false;
-        }
-        return;
-    }
-    if (touch.phase == TouchPhase::Began && TouchUtility::TouchedUI(input, touch.fingerId)) {
-        curlInFirstTouchValid = false;
-        return;
-    }
-    const Ray ray = camera->ScreenPointToRay(touch.position);
-    float enter = 0;
-    if (!raycastPlane.Raycast(ray, enter) || enter <= 0) return;
-    const Vector3 hit = ray.GetPoint(enter);
-    if (touch.phase == TouchPhase::Began) {
-        isCurling = true;
-        curlInPreviousTouchPosition = hit;
-    } else if (touch.phase == TouchPhase::Moved) {
-        const Vector3 move = hit - curlInPreviousTouchPosition;
-        curlInPreviousTouchPosition = hit;
-        Pull(move);
-    }
-}
-
-void WoodLaserSprayStep::Pull(Vector3 move) {
-    paperController->Curl(move);
-    if (glm::length(paperController->GetCurlPosition()) <= kCurlInAutoStart) return;
-    if (sfxPaperPeel) sfxPaperPeel->Play();
-    isCurlInAuto = true;
-    // A pull the limits took nothing of gives no direction: the paper would stand still for good.
-    const float length = glm::length(move);
-    curlInAutoDirection = length < 0.00001f ? kDiagonal : move / length;
-    curlInAutoSpeed = kCurlInAutoSpeed;
-}
-
 // --- the screen's buttons and the evaluation's call
 
 void WoodLaserSprayStep::SprayStepDone() {
@@ -463,24 +300,6 @@ void WoodLaserSprayStep::SprayStepDone() {
 void WoodLaserSprayStep::ResetState() {
     Graphics::CopyTexture(woodRenderTextureCopy, woodRenderTexture);
     ClearTexture(paperRenderTexture, Colors::Clear);
-}
-
-void WoodLaserSprayStep::ApplyShadowAndDecor() {
-    float strength = 0;
-    for (; !shadowTextures.empty(); shadowTextures.pop_front()) {
-        strength += StencilLayers::kShadowStrengthStep;
-        if (!woodPaintMaterial_Shadow) continue;
-        StencilLayers::ApplyShadow(woodRenderTextureCopy, woodRenderTexture, shadowTextures.front(), strength,
-                                   *woodPaintMaterial_Shadow);
-        Graphics::CopyTexture(woodRenderTextureCopy, woodRenderTexture);
-    }
-    for (; !decorTextures.empty(); decorTextures.pop_front())
-        if (woodPaintMaterial_Decor)
-            StencilLayers::ApplyDecor(woodRenderTexture, decorTextures.front(), *woodPaintMaterial_Decor);
-}
-
-void WoodLaserSprayStep::ClearTexture(const std::shared_ptr<RenderTexture>& rt, Color color) {
-    StencilLayers::Clear(rt, color);
 }
 
 }  // namespace ws

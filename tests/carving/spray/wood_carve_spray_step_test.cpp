@@ -10,25 +10,14 @@
 #include "carving/spray/wood_carve_spray_step.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/render_texture.h"
 #include "engine/transform.h"
 #include "tests/carving/cut/carve_level_fixture.h"
+#include "tests/carving/spray/spray_step_fixture.h"
 
 namespace ws {
 namespace {
 
-struct WoodCarveSprayStepTest : CarveLevelFixture {
-    WoodCarveSprayStep* spray = nullptr;
-
-    // Past the cut (finished as its DONE would), the spray step begun.
-    void StartSpray() {
-        Start();
-        spray = handler->stepSpray;
-        ASSERT_NE(spray, nullptr);
-        cut->OnFinish();
-        for (int i = 0; i < 60 * 5 && handler->currentStep() != spray; ++i) Frame();
-        ASSERT_EQ(handler->currentStep(), static_cast<StepBase*>(spray));
-    }
+struct WoodCarveSprayStepTest : SprayStepFixture<CarveLevelFixture, WoodCarveSprayStep> {
     void UntilPeel() {
         for (int i = 0; i < 60 * 6 && !spray->isCurlIn; ++i) Frame();
         ASSERT_TRUE(spray->isCurlIn);
@@ -135,11 +124,7 @@ TEST_F(WoodCarveSprayStepTest, APullThatLeavesNoDirectionPeelsAlongTheDiagonal) 
 TEST_F(WoodCarveSprayStepTest, TheBoardKeepsNoPaintTextureTheStepGaveBack) {
     StartSpray();
     UntilPeel();
-    const RenderTexture* paint = spray->woodRenderTexture.get();
-    ASSERT_EQ(spray->woodSurfaceMaterial->GetTexture("_PaintTex").get(), paint);
-    spray->Release();
-    EXPECT_NE(spray->woodSurfaceMaterial->GetTexture("_PaintTex").get(), paint);
-    EXPECT_FALSE(spray->woodSurfaceMaterial->IsKeywordEnabled("PAINT_ON"));
+    ReleaseAndExpectTheBoardKeepsNoPaint();
 }
 
 }  // namespace

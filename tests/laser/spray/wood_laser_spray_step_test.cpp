@@ -14,23 +14,13 @@
 #include "laser/spray/wood_laser_spray_step.h"
 #include "laser/spray/wood_laser_spray_ui_view.h"
 #include "laser/wood_laser_skin_customization.h"
+#include "tests/carving/spray/spray_step_fixture.h"
 #include "tests/laser/laser_level_fixture.h"
 
 namespace ws {
 namespace {
 
-struct WoodLaserSprayStepTest : LaserLevelFixture {
-    WoodLaserSprayStep* spray = nullptr;
-
-    // Past the cut (finished as its DONE would), the spray step begun.
-    void StartSpray() {
-        Start();
-        spray = handler->stepSpray;
-        ASSERT_NE(spray, nullptr);
-        cut->OnFinish();
-        for (int i = 0; i < 60 * 3 && handler->currentStep() != spray; ++i) Frame();
-        ASSERT_EQ(handler->currentStep(), static_cast<StepBase*>(spray));
-    }
+struct WoodLaserSprayStepTest : SprayStepFixture<LaserLevelFixture, WoodLaserSprayStep> {
     // The paper laid and the can in place.
     void UntilReady() {
         for (int i = 0; i < 60 * 5 && !spray->isSprayingReady; ++i) Frame();
@@ -200,11 +190,7 @@ TEST_F(WoodLaserSprayStepTest, TheShadowsAndDecorGoOnOnceAsThePieceTurnsOver) {
 TEST_F(WoodLaserSprayStepTest, TheBoardKeepsNoPaintTextureTheStepGaveBack) {
     StartSpray();
     UntilReady();
-    const RenderTexture* paint = spray->woodRenderTexture.get();
-    ASSERT_EQ(spray->woodSurfaceMaterial->GetTexture("_PaintTex").get(), paint);
-    spray->Release();
-    EXPECT_NE(spray->woodSurfaceMaterial->GetTexture("_PaintTex").get(), paint);
-    EXPECT_FALSE(spray->woodSurfaceMaterial->IsKeywordEnabled("PAINT_ON"));
+    ReleaseAndExpectTheBoardKeepsNoPaint();
 }
 
 }  // namespace
