@@ -68,7 +68,7 @@ TEST(BrushReachTest, TheRunsFindWhatAScanOfEveryTriangleFinds) {
         {"finger over the log's end", {0, 0, -40}, 200, {1, 1, 1}, {0.8f, 0.45f, 0.9f, 0.55f}, true},
     };
     UVSpacePainter painter;
-    Mesh reach;
+    std::vector<uint32_t> reach;
     for (const Case& c : cases) {
         const Matrix4x4 model = glm::scale(glm::rotate(Matrix4x4(1), c.spin * kDeg2Rad, Vector3(1, 0, 0)), c.scale);
         const Matrix4x4 view = glm::lookAtLH(c.at, Vector3(0), Vector3(0, 1, 0));
@@ -76,7 +76,10 @@ TEST(BrushReachTest, TheRunsFindWhatAScanOfEveryTriangleFinds) {
         const std::vector<Vector3> want = ScanUnderBrush(log, view * model, projection, c.clamp);
         const auto texels = painter.GatherUnderBrush(log, view * model, projection, c.clamp, 512, reach);
         EXPECT_EQ(texels.has_value(), !want.empty()) << c.name;
-        EXPECT_EQ(reach.positions, want) << c.name;
+        std::vector<Vector3> got;
+        for (uint32_t t : reach)
+            for (int k = 0; k < 3; ++k) got.push_back(log.positions[log.indices[3 * t + k]]);
+        EXPECT_EQ(got, want) << c.name;
         EXPECT_GT(want.size(), 0u) << c.name << " reaches nothing: the case tests nothing";
         EXPECT_LT(want.size(), log.indices.size()) << c.name << " reaches everything";
     }
