@@ -99,8 +99,11 @@ bool UVSpacePainter::StampProjector(const Mesh& mesh, const Matrix4x4& logLocalT
 
 bool UVSpacePainter::StampProjectors(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
                                      std::span<const ProjectorBrush> brushes,
-                                     const std::shared_ptr<Texture>& brushTexture) {
+                                     const std::shared_ptr<Texture>& brushTexture,
+                                     std::optional<float> brushReach) {
     bool drew = false;
+    // The lens's square is 0..1 across: half a unit is the view's half-width.
+    const std::optional<float> disc = brushReach ? std::optional(*brushReach * 0.5f) : std::nullopt;
     const PropertyIds& id = Ids();
     for (size_t first = 0; first < brushes.size(); first += kMaxProjectorBatch) {
         const size_t count = std::min<size_t>(kMaxProjectorBatch, brushes.size() - first);
@@ -115,7 +118,7 @@ bool UVSpacePainter::StampProjectors(const Mesh& mesh, const Matrix4x4& logLocal
         p.Set(id.brushCount, static_cast<float>(count));
         const std::optional<Rect> texels =
             GatherUnderBrushes(mesh, std::span(modelViews, count), ProjectorProjection(), Vector4(0, 0, 1, 1),
-                               PaintSize(), reach_);
+                               PaintSize(), reach_, disc);
         if (texels) drew = DrawStamp(mesh, kProjectorPass, *texels) || drew;
     }
     return drew;
@@ -133,8 +136,10 @@ std::optional<Rect> UVSpacePainter::GatherUnderBrush(const Mesh& mesh, const Mat
 
 std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::span<const Matrix4x4> modelViews,
                                                        const Matrix4x4& projection, Vector4 clamp,
-                                                       int textureSize, std::vector<uint32_t>& triangles) {
+                                                       int textureSize, std::vector<uint32_t>& triangles,
+                                                       std::optional<float> discRadius) {
     triangles.clear();
+    const Vector2 discCentre = (Vector2(clamp.x, clamp.y) + Vector2(clamp.z, clamp.w)) * 0.5f;
     const std::vector<Vector2>& uv = mesh.uv[0];
     const size_t n = mesh.positions.size();
     if (uv.size() != n || textureSize <= 0) return std::nullopt;
@@ -182,6 +187,10 @@ std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::sp
                     const Vector2 qlo = glm::min(glm::min(pa.q, pb.q), pc.q),
                                   qhi = glm::max(glm::max(pa.q, pb.q), pc.q);
                     if (qhi.x < clamp.x || qhi.y < clamp.y || qlo.x > clamp.z || qlo.y > clamp.w) continue;
+                    if (discRadius) {
+                        const Vector2 nearest = glm::clamp(discCentre, qlo, qhi) - discCentre;
+                        if (glm::dot(nearest, nearest) > *discRadius * *discRadius) continue;
+                    }
                 }
                 keptMark_[t / 3] = keptMark;
                 triangles.push_back(static_cast<uint32_t>(t / 3));

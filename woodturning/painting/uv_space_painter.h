@@ -79,8 +79,11 @@ public:
                         Color color);
     // The stamps of a frame's can positions in one pass (one draw per kMaxProjectorBatch of them),
     // painting what stamping them one after another in order paints. False when none drew anything.
+    // `brushReach`: the share of the view's half-width from its centre beyond which the brush image
+    // samples clear (a round brush), so triangles seen only outside that disc are left out.
     bool StampProjectors(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
-                         std::span<const ProjectorBrush> brushes, const std::shared_ptr<Texture>& brushTexture);
+                         std::span<const ProjectorBrush> brushes, const std::shared_ptr<Texture>& brushTexture,
+                         std::optional<float> brushReach = std::nullopt);
 
     // The triangles a brush can reach, as their numbers in `mesh` (triangle t is indices 3t to
     // 3t + 2) into `triangles`, and the box of texels of a `textureSize` texture they cover; none when
@@ -94,9 +97,11 @@ public:
                                          const Matrix4x4& projection, Vector4 clamp, int textureSize,
                                          std::vector<uint32_t>& triangles);
     // The same for several brushes through one lens: the triangles any of them can reach, once.
+    // With `discRadius`, the brush's square reaches only the disc of that radius about its middle.
     std::optional<Rect> GatherUnderBrushes(const Mesh& mesh, std::span<const Matrix4x4> modelViews,
                                            const Matrix4x4& projection, Vector4 clamp, int textureSize,
-                                           std::vector<uint32_t>& triangles);
+                                           std::vector<uint32_t>& triangles,
+                                           std::optional<float> discRadius = std::nullopt);
 
     int stampCount() const { return stampCount_; }
     // Triangles the brush of the last stamp reached, of all the mesh's.

@@ -14,6 +14,7 @@
 #include "tests/engine/render/render_test_util.h"
 #include "tests/woodturning/painting/paint_fixture.h"
 #include "woodturning/painting/uv_space_painter.h"
+#include "woodturning/spray/spray_brush.h"
 
 namespace ws {
 namespace {
@@ -95,6 +96,24 @@ TEST_F(UVSpacePainterTest, AStampDrawsTheGatheredTrianglesOfAPieceUploadedOnce) 
     piece.MarkDirty();
     painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {90, 90}, 20, {kSize, kSize}, Solid(Colors::White), red);
     EXPECT_EQ(painter.stampMesh().uploadCount(), 2) << "a cut piece goes up again";
+}
+
+// The spray can's round brush leaves out what the can sees only beyond its reach, and paints
+// byte for byte what the whole square of its view paints.
+TEST_F(UVSpacePainterTest, ARoundBrushDrawsFewerTrianglesAndPaintsTheSame) {
+    piece = Grid(32);
+    const ProjectorBrush can{glm::translate(Matrix4x4(1), Vector3(0.1f, -0.05f, 1.5f)), Color(0.2f, 0.6f, 1, 0.8f)};
+    FillWithNoise(textures.mainTexture);
+    ASSERT_TRUE(painter.StampProjectors(piece, Matrix4x4(1), std::span(&can, 1), SprayBrush::Texture()));
+    const Image square = Read(textures.mainTexture);
+    const int squareTriangles = painter.reachedTriangleCount();
+    FillWithNoise(textures.mainTexture);
+    ASSERT_TRUE(painter.StampProjectors(piece, Matrix4x4(1), std::span(&can, 1), SprayBrush::Texture(),
+                                        SprayBrush::kReach));
+    EXPECT_EQ(WorstByte(Read(textures.mainTexture), square), 0);
+    EXPECT_LT(painter.reachedTriangleCount(), squareTriangles * 0.85f);
+    FillWithNoise(textures.tempTexture);
+    EXPECT_GT(WorstByte(Read(textures.tempTexture), square), 100) << "the can painted: the case shows something";
 }
 
 // Stamps one after another trade the paint with the scratch texture instead of copying it back;
