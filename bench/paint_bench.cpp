@@ -1,5 +1,5 @@
-// The painting steps' GPU work: one spray-can stamp (the whole lathe mesh of a worked 300-point
-// profile drawn unwrapped into the 512 x 512 paint, with its two copies) and one pattern choice (a
+// The painting steps' GPU work: one spray-can stamp (the triangles of a worked 300-point profile's
+// lathe mesh under the can, drawn unwrapped into the 512 x 512 paint) and one pattern choice (a
 // whole-texture pass and its copy back).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -238,6 +238,7 @@ void SetRenderTarget(std::shared_ptr<RenderTexture> target) {
     State& s = S();
     GLuint fbo = target ? target->framebuffer() : s.screenSurface ? s.screenSurface->framebuffer() : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    if (target) target->MarkContentChanged();
     s.target = std::move(target);
     Vector2Int size = targetSize();
     SetViewport({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
@@ -429,6 +430,7 @@ void CopyTexture(const std::shared_ptr<RenderTexture>& src, const std::shared_pt
     const GLint x1 = static_cast<GLint>(r.x + r.width), y1 = static_cast<GLint>(r.y + r.height);
     if (x1 > x0 && y1 > y0)
         glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    dst->MarkContentChanged();
     if (S().scissor) ApplyScissor(S());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previousDraw));

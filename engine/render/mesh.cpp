@@ -183,6 +183,13 @@ void Mesh::Upload() const {
         offset += b.bytes;
     }
 
+    UploadIndices();
+    ++gpu_.uploads;
+}
+
+// With the vertex array bound.
+void Mesh::UploadIndices() const {
+    indicesDirty_ = false;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_.ebo);
     size_t indexBytes = indices.size() * sizeof(uint32_t);
     if (indexBytes > gpu_.eboCapacity) {
@@ -191,7 +198,6 @@ void Mesh::Upload() const {
     }
     if (indexBytes)
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
-    ++gpu_.uploads;
 }
 
 bool Mesh::Bind() const {
@@ -203,7 +209,16 @@ bool Mesh::Bind() const {
         gpu_.epoch = epoch;
         dirty_ = true;
     }
-    if (dirty_) Upload();
+    if (dirty_) {
+        Upload();
+    } else if (indicesDirty_) {
+        gpu_.valid = Validate();
+        if (gpu_.valid) {
+            glBindVertexArray(gpu_.vao);
+            UploadIndices();
+            ++gpu_.indexUploads;
+        }
+    }
     if (!gpu_.valid) return false;
     glBindVertexArray(gpu_.vao);
     // Attributes the mesh lacks read these constants: white, facing the camera, at uv 0.

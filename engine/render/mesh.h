@@ -61,7 +61,13 @@ public:
         dirty_ = true;
         ++revision_;
     }
-    // Moves on with every MarkDirty: whoever keeps something worked out from the arrays (a
+    // Only `indices` changed: the next draw uploads them and keeps the vertex buffer, so a pass can
+    // draw a changing subset of a mesh uploaded once.
+    void MarkIndicesDirty() {
+        indicesDirty_ = true;
+        ++revision_;
+    }
+    // Moves on with every MarkDirty and MarkIndicesDirty: whoever keeps something worked out from the arrays (a
     // spatial index) can tell that they changed.
     unsigned revision() const { return revision_; }
     void Clear();
@@ -72,7 +78,9 @@ public:
     // --- used by the renderer; need a current GL context.
     // Uploads if needed and binds the vertex array; false if there is nothing valid to draw.
     bool Bind() const;
+    // Uploads of the whole mesh, and of its indices alone.
     int uploadCount() const { return gpu_.uploads; }
+    int indexUploadCount() const { return gpu_.indexUploads; }
 
 private:
     struct Gpu {
@@ -84,15 +92,17 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         size_t vboCapacity = 0, eboCapacity = 0;
         unsigned epoch = 0;
-        int uploads = 0;
+        int uploads = 0, indexUploads = 0;
         bool valid = false;
         bool warned = false;
     };
     void Upload() const;
+    void UploadIndices() const;
     bool Validate() const;
 
     mutable Gpu gpu_;
     mutable bool dirty_ = true;
+    mutable bool indicesDirty_ = false;
     unsigned revision_ = 0;
 };
 

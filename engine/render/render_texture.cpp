@@ -123,6 +123,24 @@ unsigned RenderTexture::framebuffer() {
     return fbo_;
 }
 
+bool RenderTexture::SwapContents(RenderTexture& other) {
+    if (&other == this) return true;
+    if (other.width_ != width_ || other.height_ != height_ || other.depthBits_ != depthBits_ ||
+        other.format_ != format_) {
+        Log::Warning("Render textures of different sizes or formats can't trade contents");
+        return false;
+    }
+    std::swap(colorId_, other.colorId_);
+    std::swap(depthId_, other.depthId_);
+    std::swap(fbo_, other.fbo_);
+    std::swap(epoch_, other.epoch_);
+    std::swap(failed_, other.failed_);
+    std::swap(appliedFilter_, other.appliedFilter_);
+    std::swap(appliedWrap_, other.appliedWrap_);
+    std::swap(contentRevision_, other.contentRevision_);
+    return true;
+}
+
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
                                                            TextureFormat format) {
     width = std::max(width, 1);

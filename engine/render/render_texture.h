@@ -28,6 +28,15 @@ public:
     // The framebuffer object that draws into it (0 if it could not be made).
     unsigned framebuffer();
 
+    // Trades what the two hold (their GL objects and content revisions), so a pass can draw into a
+    // second texture and make that this one, with no copy back. Both must have one size, depth and
+    // format; false, and nothing traded, otherwise.
+    bool SwapContents(RenderTexture& other);
+    // Moves on whenever something may draw into it (it becomes the target, or a copy's
+    // destination), so a pass keeping a second texture in step with this one can tell it fell behind.
+    unsigned contentRevision() const { return contentRevision_; }
+    void MarkContentChanged() { ++contentRevision_; }
+
     // A released texture of the same size, depth and format if there is one, else a new one.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
                                                        TextureFormat format = TextureFormat::RGBA8);
@@ -46,6 +55,7 @@ private:
     unsigned depthId_ = 0;
     unsigned fbo_ = 0;
     unsigned epoch_ = 0;
+    unsigned contentRevision_ = 0;
     bool failed_ = false;
     FilterMode appliedFilter_ = FilterMode::Bilinear;
     WrapMode appliedWrap_ = WrapMode::Clamp;

@@ -39,8 +39,7 @@ const PropertyIds& Ids() {
 }  // namespace
 
 UVSpacePainter::UVSpacePainter(std::shared_ptr<Material> material)
-    : uvSpaceMaterial(material ? std::move(material) : std::make_shared<Material>("uv_space_paint")),
-      reach_(std::make_unique<Mesh>()) {}
+    : uvSpaceMaterial(material ? std::move(material) : std::make_shared<Material>("uv_space_paint")) {}
 UVSpacePainter::~UVSpacePainter() = default;
 UVSpacePainter::UVSpacePainter(UVSpacePainter&&) noexcept = default;
 UVSpacePainter& UVSpacePainter::operator=(UVSpacePainter&&) noexcept = default;
@@ -86,9 +85,9 @@ bool UVSpacePainter::StampScreenBrush(const Mesh& mesh, const Matrix4x4& logLoca
     uvSpaceMaterial->properties.Set(Ids().brushUVClamp, brush->clamp);
     const std::optional<Rect> texels =
         GatherUnderBrush(mesh, camera.worldToCameraMatrix() * logLocalToWorld, camera.projectionMatrix(),
-                         brush->clamp, PaintSize(), *reach_);
+                         brush->clamp, PaintSize(), reach_);
     if (!texels) return false;
-    return RenderUVSpace(*reach_, kScreenBrushPass, texels);
+    return DrawStamp(mesh, kScreenBrushPass, *texels);
 }
 
 bool UVSpacePainter::StampProjector(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
@@ -100,8 +99,11 @@ bool UVSpacePainter::StampProjector(const Mesh& mesh, const Matrix4x4& logLocalT
 
 bool UVSpacePainter::StampProjectors(const Mesh& mesh, const Matrix4x4& logLocalToWorld,
                                      std::span<const ProjectorBrush> brushes,
-                                     const std::shared_ptr<Texture>& brushTexture) {
+                                     const std::shared_ptr<Texture>& brushTexture,
+                                     std::optional<float> brushReach) {
     bool drew = false;
+    // The lens's square is 0..1 across: half a unit is the view's half-width.
+    const std::optional<float> disc = brushReach ? std::optional(*brushReach * 0.5f) : std::nullopt;
     const PropertyIds& id = Ids();
     for (size_t first = 0; first < brushes.size(); first += kMaxProjectorBatch) {
         const size_t count = std::min<size_t>(kMaxProjectorBatch, brushes.size() - first);
@@ -116,14 +118,10 @@ bool UVSpacePainter::StampProjectors(const Mesh& mesh, const Matrix4x4& logLocal
         p.Set(id.brushCount, static_cast<float>(count));
         const std::optional<Rect> texels =
             GatherUnderBrushes(mesh, std::span(modelViews, count), ProjectorProjection(), Vector4(0, 0, 1, 1),
-                               PaintSize(), *reach_);
-        if (texels) drew = RenderUVSpace(*reach_, kProjectorPass, texels) || drew;
+                               PaintSize(), reach_, disc);
+        if (texels) drew = DrawStamp(mesh, kProjectorPass, *texels) || drew;
     }
     return drew;
-}
-
-int UVSpacePainter::reachedTriangleCount() const {
-    return reach_ ? reach_->vertexCount() / 3 : 0;
 }
 
 int UVSpacePainter::PaintSize() const {
@@ -132,14 +130,16 @@ int UVSpacePainter::PaintSize() const {
 
 std::optional<Rect> UVSpacePainter::GatherUnderBrush(const Mesh& mesh, const Matrix4x4& modelView,
                                                      const Matrix4x4& projection, Vector4 clamp,
-                                                     int textureSize, Mesh& reach) {
-    return GatherUnderBrushes(mesh, std::span(&modelView, 1), projection, clamp, textureSize, reach);
+                                                     int textureSize, std::vector<uint32_t>& triangles) {
+    return GatherUnderBrushes(mesh, std::span(&modelView, 1), projection, clamp, textureSize, triangles);
 }
 
 std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::span<const Matrix4x4> modelViews,
                                                        const Matrix4x4& projection, Vector4 clamp,
-                                                       int textureSize, Mesh& reach) {
-    reach.Clear();
+                                                       int textureSize, std::vector<uint32_t>& triangles,
+                                                       std::optional<float> discRadius) {
+    triangles.clear();
+    const Vector2 discCentre = (Vector2(clamp.x, clamp.y) + Vector2(clamp.z, clamp.w)) * 0.5f;
     const std::vector<Vector2>& uv = mesh.uv[0];
     const size_t n = mesh.positions.size();
     if (uv.size() != n || textureSize <= 0) return std::nullopt;
@@ -149,8 +149,8 @@ std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::sp
         projected_.assign(n, {});
         projectedMark_.assign(n, 0);
     }
-    const size_t triangles = mesh.indices.size() / 3;
-    if (keptMark_.size() != triangles) keptMark_.assign(triangles, 0);
+    const size_t triangleCount = mesh.indices.size() / 3;
+    if (keptMark_.size() != triangleCount) keptMark_.assign(triangleCount, 0);
     // Marks from 1 up: one for the gather's triangles, one per brush for its projections.
     if (gatherMark_ > ~0u - 2 * (modelViews.size() + 1)) {
         std::fill(projectedMark_.begin(), projectedMark_.end(), 0);
@@ -187,12 +187,14 @@ std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::sp
                     const Vector2 qlo = glm::min(glm::min(pa.q, pb.q), pc.q),
                                   qhi = glm::max(glm::max(pa.q, pb.q), pc.q);
                     if (qhi.x < clamp.x || qhi.y < clamp.y || qlo.x > clamp.z || qlo.y > clamp.w) continue;
+                    if (discRadius) {
+                        const Vector2 nearest = glm::clamp(discCentre, qlo, qhi) - discCentre;
+                        if (glm::dot(nearest, nearest) > *discRadius * *discRadius) continue;
+                    }
                 }
                 keptMark_[t / 3] = keptMark;
+                triangles.push_back(static_cast<uint32_t>(t / 3));
                 for (uint32_t k : {a, b, c}) {
-                    reach.positions.push_back(mesh.positions[k]);
-                    reach.uv0().push_back(uv[k]);
-                    if (hasNormals) reach.normals.push_back(mesh.normals[k]);
                     lo = glm::min(lo, uv[k]);
                     hi = glm::max(hi, uv[k]);
                 }
@@ -200,8 +202,7 @@ std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::sp
         }
     }
     gatherMark_ += static_cast<unsigned>(modelViews.size());
-    reach.MarkDirty();
-    if (reach.positions.empty()) return std::nullopt;
+    if (triangles.empty()) return std::nullopt;
     // A texel of margin all round, for the rasteriser's rounding.
     const float size = static_cast<float>(textureSize);
     const Vector2 from = glm::clamp(glm::floor(lo * size) - 1.0f, Vector2(0), Vector2(size));
@@ -210,23 +211,77 @@ std::optional<Rect> UVSpacePainter::GatherUnderBrushes(const Mesh& mesh, std::sp
     return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-bool UVSpacePainter::RenderUVSpace(const Mesh& mesh, int pass, std::optional<Rect> texels) {
+bool UVSpacePainter::TakeVertices(const Mesh& mesh) {
+    if (stampSource_ == &mesh && stampSourceRevision_ == mesh.revision() &&
+        stampSourceData_ == mesh.positions.data() && stampSourceVertices_ == mesh.positions.size())
+        return false;
+    stampSource_ = &mesh;
+    stampSourceRevision_ = mesh.revision();
+    stampSourceData_ = mesh.positions.data();
+    stampSourceVertices_ = mesh.positions.size();
+    stampMesh_.positions = mesh.positions;
+    stampMesh_.normals = mesh.normals;
+    stampMesh_.uv0() = mesh.uv[0];
+    stampMesh_.indices.clear();
+    stampMesh_.MarkDirty();
+    return true;
+}
+
+bool UVSpacePainter::ScratchInStep() const {
+    const RenderTexture *main = textures.mainTexture.get(), *temp = textures.tempTexture.get();
+    return main == stepMain_ && temp == stepScratch_ && main->contentRevision() == stepMainRevision_ &&
+           temp->contentRevision() == stepScratchRevision_;
+}
+
+bool UVSpacePainter::DrawStamp(const Mesh& mesh, int pass, const Rect& texels) {
     const std::shared_ptr<RenderTexture>& main = textures.mainTexture;
     const std::shared_ptr<RenderTexture>& temp = textures.tempTexture;
-    if (!main || !temp || mesh.vertexCount() == 0 || mesh.uv[0].size() != mesh.positions.size()) return false;
-    // The scratch texture starts as the paint, so texels the mesh doesn't cover come back as they
-    // were, not as whatever an earlier pass left there.
-    Graphics::CopyTexture(main, temp, texels);
+    if (!main || !temp || reach_.empty() || main->width() != temp->width() || main->height() != temp->height())
+        return false;
+    const bool newVertices = TakeVertices(mesh);
+    // The scratch texture must be the paint wherever this draw doesn't reach: true after a stamp but
+    // for the stamp's own triangles, which this one draws again. After anything else drew into
+    // either texture, it takes a whole copy first (once, not every stamp).
+    if (newVertices || !ScratchInStep()) {
+        Graphics::CopyTexture(main, temp);
+        lastDrawn_.clear();
+        ++resyncCount_;
+    }
+    const unsigned kept = keptMark_.empty() ? 0 : keptMark_[reach_.front()];
+    std::vector<uint32_t>& drawn = stampMesh_.indices;
+    drawn.clear();
+    auto draw = [&](uint32_t t) {
+        for (int c = 0; c < 3; ++c) drawn.push_back(mesh.indices[3 * t + c]);
+    };
+    for (uint32_t t : reach_) draw(t);
+    for (uint32_t t : lastDrawn_)
+        if (keptMark_[t] != kept) draw(t);
+    stampMesh_.MarkIndicesDirty();
+    Rect box = texels;
+    if (!lastDrawn_.empty()) {
+        const float x0 = std::min(box.x, lastTexels_.x), y0 = std::min(box.y, lastTexels_.y);
+        const float x1 = std::max(box.x + box.width, lastTexels_.x + lastTexels_.width);
+        const float y1 = std::max(box.y + box.height, lastTexels_.y + lastTexels_.height);
+        box = {x0, y0, x1 - x0, y1 - y0};
+    }
+
     const std::shared_ptr<RenderTexture> previous = Graphics::activeRenderTarget();
     const Rect previousViewport = Graphics::viewport();
     Graphics::SetRenderTarget(temp);
-    Graphics::SetScissor(texels);
+    Graphics::SetScissor(box);
     const Matrix4x4 identity(1);
-    Graphics::DrawMesh(mesh, identity, *uvSpaceMaterial, pass, identity, identity);
+    Graphics::DrawMesh(stampMesh_, identity, *uvSpaceMaterial, pass, identity, identity);
     Graphics::SetScissor(std::nullopt);
+    main->SwapContents(*temp);
+    lastDrawn_ = reach_;
+    lastTexels_ = texels;
+    stepMain_ = main.get();
+    stepScratch_ = temp.get();
+    stepMainRevision_ = main->contentRevision();
+    stepScratchRevision_ = temp->contentRevision();
+    // Making either texture the target again counts as drawing into it: the next stamp copies.
     Graphics::SetRenderTarget(previous);
     Graphics::SetViewport(previousViewport);
-    Graphics::CopyTexture(temp, main, texels);
     ++stampCount_;
     return true;
 }

@@ -14,6 +14,9 @@ struct SprayBrush {
     // Full coverage out to this share of the radius, fading to none at kOuter.
     static constexpr float kInner = 0.25f;
     static constexpr float kOuter = 0.9f;
+    // Beyond this share of the radius the texture samples clear, its bilinear filter included
+    // (two texels past kOuter): a stamp need not draw what the can sees only out there.
+    static constexpr float kReach = kOuter + 4.0f / kSize;
 
     static Image MakeImage(int size = kSize);
     // One texture for every can, made on first use.

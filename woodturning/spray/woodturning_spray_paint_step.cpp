@@ -24,6 +24,7 @@
 #include "woodturning/painting/color_painter.h"
 #include "woodturning/painting/painter.h"
 #include "woodturning/spray/button_spray_switch.h"
+#include "woodturning/spray/spray_brush.h"
 
 namespace ws {
 
@@ -200,8 +201,12 @@ void WoodturningSprayPaintStep::StampFromCan() {
 }
 
 void WoodturningSprayPaintStep::FlushStamps() {
-    if (!frameStamps_.empty() && sprayPainter && woodTransform && mesh)
-        uvSpace.StampProjectors(*mesh, woodTransform->localToWorldMatrix(), frameStamps_, sprayPainter->brushTexture);
+    if (!frameStamps_.empty() && sprayPainter && woodTransform && mesh) {
+        const std::optional<float> reach =
+            sprayPainter->brushTexture == SprayBrush::Texture() ? std::optional(SprayBrush::kReach) : std::nullopt;
+        uvSpace.StampProjectors(*mesh, woodTransform->localToWorldMatrix(), frameStamps_, sprayPainter->brushTexture,
+                                reach);
+    }
     frameStamps_.clear();
 }
 

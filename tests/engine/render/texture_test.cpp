@@ -114,6 +114,36 @@ TEST_F(TextureTest, WhichTexturesCarryMipMaps) {
     EXPECT_GT(DrawSmall(drawn).first, 0.95f);
 }
 
+// Two render targets trade what they hold: each then shows the other's texels through its own
+// sampling, and a target of another size is refused. Drawing into one, or copying into it, moves its
+// content revision on; reading it does not.
+TEST_F(TextureTest, RenderTargetsTradeContentsAndCountWhatDrawsIntoThem) {
+    auto red = RenderTexture::Create(8, 8), blue = RenderTexture::Create(8, 8);
+    red->filterMode = FilterMode::Point;
+    Graphics::SetRenderTarget(red);
+    Graphics::Clear(Colors::Red);
+    Graphics::SetRenderTarget(blue);
+    Graphics::Clear(Colors::Blue);
+    Graphics::SetRenderTarget(nullptr);
+    const unsigned redRevision = red->contentRevision(), blueRevision = blue->contentRevision();
+    Graphics::ReadPixels(red);
+    EXPECT_EQ(red->contentRevision(), redRevision) << "reading draws nothing";
+
+    ASSERT_TRUE(red->SwapContents(*blue));
+    EXPECT_TRUE(testing::Near(Graphics::ReadPixels(red).GetPixel(3, 3), Colors::Blue));
+    EXPECT_TRUE(testing::Near(Graphics::ReadPixels(blue).GetPixel(3, 3), Colors::Red));
+    EXPECT_EQ(MinFilterOf(*red), GL_NEAREST) << "each keeps its own sampling";
+    EXPECT_EQ(MinFilterOf(*blue), GL_LINEAR);
+    EXPECT_EQ(red->contentRevision(), blueRevision);
+    EXPECT_EQ(blue->contentRevision(), redRevision);
+
+    Graphics::CopyTexture(red, blue);
+    EXPECT_NE(blue->contentRevision(), redRevision) << "a copy's destination changed";
+    auto small = RenderTexture::Create(4, 4);
+    EXPECT_FALSE(red->SwapContents(*small));
+    EXPECT_TRUE(testing::Near(Graphics::ReadPixels(red).GetPixel(3, 3), Colors::Blue));
+}
+
 // The mip-map levels are made on the CPU: each level halves the size (an odd edge folds into its
 // neighbour) and averages what it covers.
 TEST(ImageHalfSizeTest, EachLevelAveragesTheTwoByTwoItCovers) {

@@ -1,6 +1,7 @@
 // The stamp that paints a turned piece in its texture space: where a brush lands, that the rest of
-// the paint stays byte for byte, that the image is cut at the screen's edge and not squeezed, and
-// that only surfaces facing the brush take paint.
+// the paint stays byte for byte, that the image is cut at the screen's edge and not squeezed, that
+// only surfaces facing the brush take paint, and that stamps trading the paint with the scratch
+// texture paint what stamps from a fresh copy of the paint do.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "tests/engine/render/render_test_util.h"
 #include "tests/woodturning/painting/paint_fixture.h"
 #include "woodturning/painting/uv_space_painter.h"
+#include "woodturning/spray/spray_brush.h"
 
 namespace ws {
 namespace {
@@ -28,7 +30,136 @@ struct UVSpacePainterTest : PaintFixture {
     }
     // The texel's centre as a fraction of the texture.
     static float Centre(int i) { return (i + 0.5f) / kSize; }
+    // The piece's square cut into `cells` x `cells` squares of two triangles each.
+    static Mesh Grid(int cells) {
+        Mesh m;
+        for (int y = 0; y <= cells; ++y)
+            for (int x = 0; x <= cells; ++x) {
+                const Vector2 uv(static_cast<float>(x) / cells, static_cast<float>(y) / cells);
+                m.positions.push_back({uv.x * 2 - 1, uv.y * 2 - 1, 0});
+                m.normals.push_back({0, 0, -1});
+                m.uv0().push_back(uv);
+            }
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x) {
+                const uint32_t a = y * (cells + 1) + x, b = a + cells + 1;
+                m.indices.insert(m.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            }
+        m.RecalculateBounds();
+        return m;
+    }
+    static int WorstByte(const Image& a, const Image& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.pixels.size(); ++i) worst = std::max(worst, std::abs(a.pixels[i] - b.pixels[i]));
+        return worst;
+    }
 };
+
+// The stamp draws the gathered triangles of the piece, uploaded once, as a subset of its indices:
+// on a piece of many triangles the brush's whole square takes paint (a wrong subset leaves holes)
+// and nothing beyond it changes; a cut of the piece uploads its vertices again.
+TEST_F(UVSpacePainterTest, AStampDrawsTheGatheredTrianglesOfAPieceUploadedOnce) {
+    piece = Grid(16);
+    FillWithNoise(textures.mainTexture);
+    const Image before = Read(textures.mainTexture);
+    const Color red(1, 0, 0, 1);
+    ASSERT_TRUE(painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {64, 40}, 32, {kSize, kSize},
+                                         Solid(Colors::White), red));
+    const Image after = Read(textures.mainTexture);
+    const Vector4 clamp(0.375f, 0.1875f, 0.625f, 0.4375f);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = Centre(x), v = Centre(y);
+            const bool inside = u > clamp.x && u < clamp.z && v > clamp.y && v < clamp.w;
+            const bool outside = u < clamp.x - 1.0f / kSize || u > clamp.z + 1.0f / kSize ||
+                                 v < clamp.y - 1.0f / kSize || v > clamp.w + 1.0f / kSize;
+            if (inside) {
+                ASSERT_TRUE(Near(after.GetPixel(x, y), red)) << "a hole at " << x << ", " << y;
+            }
+            if (outside) {
+                ASSERT_TRUE(SameTexel(before, after, x, y)) << "texel " << x << ", " << y << " changed";
+            }
+        }
+
+    UVSpacePainter gather;
+    std::vector<uint32_t> triangles;
+    const Matrix4x4 modelView = camera->worldToCameraMatrix();
+    ASSERT_TRUE(gather.GatherUnderBrush(piece, modelView, camera->projectionMatrix(), clamp, kSize, triangles));
+    std::vector<uint32_t> corners;
+    for (uint32_t t : triangles) corners.insert(corners.end(), &piece.indices[3 * t], &piece.indices[3 * t + 3]);
+    EXPECT_EQ(painter.stampMesh().indices, corners) << "the first stamp draws what the gather chose";
+    EXPECT_LT(corners.size(), piece.indices.size() / 4);
+
+    painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {30, 90}, 20, {kSize, kSize}, Solid(Colors::White), red);
+    EXPECT_EQ(painter.stampMesh().uploadCount(), 1) << "the vertices go up once";
+    EXPECT_EQ(painter.stampMesh().indexUploadCount(), 1) << "the second stamp sends its indices only";
+    piece.MarkDirty();
+    painter.StampScreenBrush(piece, Matrix4x4(1), *camera, {90, 90}, 20, {kSize, kSize}, Solid(Colors::White), red);
+    EXPECT_EQ(painter.stampMesh().uploadCount(), 2) << "a cut piece goes up again";
+}
+
+// The spray can's round brush leaves out what the can sees only beyond its reach, and paints
+// byte for byte what the whole square of its view paints.
+TEST_F(UVSpacePainterTest, ARoundBrushDrawsFewerTrianglesAndPaintsTheSame) {
+    piece = Grid(32);
+    const ProjectorBrush can{glm::translate(Matrix4x4(1), Vector3(0.1f, -0.05f, 1.5f)), Color(0.2f, 0.6f, 1, 0.8f)};
+    FillWithNoise(textures.mainTexture);
+    ASSERT_TRUE(painter.StampProjectors(piece, Matrix4x4(1), std::span(&can, 1), SprayBrush::Texture()));
+    const Image square = Read(textures.mainTexture);
+    const int squareTriangles = painter.reachedTriangleCount();
+    FillWithNoise(textures.mainTexture);
+    ASSERT_TRUE(painter.StampProjectors(piece, Matrix4x4(1), std::span(&can, 1), SprayBrush::Texture(),
+                                        SprayBrush::kReach));
+    EXPECT_EQ(WorstByte(Read(textures.mainTexture), square), 0);
+    EXPECT_LT(painter.reachedTriangleCount(), squareTriangles * 0.85f);
+    FillWithNoise(textures.tempTexture);
+    EXPECT_GT(WorstByte(Read(textures.tempTexture), square), 100) << "the can painted: the case shows something";
+}
+
+// Stamps one after another trade the paint with the scratch texture instead of copying it back;
+// each then draws the last stamp's triangles again, which the scratch texture lacks. They paint
+// byte for byte what stamps from a fresh copy of the paint paint: translucent, overlapping and
+// apart, with paint laid on by something else between them, which the next stamp keeps.
+TEST_F(UVSpacePainterTest, StampsTradingThePaintPaintWhatStampsFromAFreshCopyPaint) {
+    piece = Grid(12);
+    PaintTextures fresh;
+    for (auto* rt : {&fresh.mainTexture, &fresh.tempTexture, &fresh.cachedTexture})
+        *rt = RenderTexture::Create(kSize, kSize);
+    UVSpacePainter reference;
+    reference.textures = fresh;
+    FillWithNoise(textures.mainTexture);
+    FillWithNoise(fresh.mainTexture);
+    FillWithNoise(textures.tempTexture);  // the scratch texture starts as anything but the paint
+    const auto green = Solid(Colors::Green);
+    Graphics::Blit(green, textures.cachedTexture);
+    Graphics::Blit(green, fresh.cachedTexture);
+    struct Stamp {
+        Vector2 at;
+        float size;
+        Color color;
+        bool paintBetween;  // green copied over a corner of the paint first
+    } stamps[] = {
+        {{40, 40}, 30, Color(1, 0, 0, 0.5f), false}, {{50, 46}, 30, Color(0, 0, 1, 0.4f), false},
+        {{100, 100}, 16, Color(1, 1, 0, 0.7f), false}, {{60, 50}, 40, Color(0, 1, 1, 0.3f), true},
+        {{20, 110}, 24, Color(1, 0, 1, 0.6f), false}, {{22, 108}, 24, Color(1, 1, 1, 0.5f), false},
+    };
+    int n = 0;
+    for (const Stamp& s : stamps) {
+        if (s.paintBetween) {
+            Graphics::CopyTexture(textures.cachedTexture, textures.mainTexture, Rect{30, 30, 40, 40});
+            Graphics::CopyTexture(fresh.cachedTexture, fresh.mainTexture, Rect{30, 30, 40, 40});
+        }
+        fresh.mainTexture->MarkContentChanged();  // the reference copies the whole paint every time
+        ASSERT_TRUE(painter.StampScreenBrush(piece, Matrix4x4(1), *camera, s.at, s.size, {kSize, kSize},
+                                             Solid(Colors::White), s.color));
+        ASSERT_TRUE(reference.StampScreenBrush(piece, Matrix4x4(1), *camera, s.at, s.size, {kSize, kSize},
+                                               Solid(Colors::White), s.color));
+        ++n;
+        EXPECT_EQ(WorstByte(Read(textures.mainTexture), Read(fresh.mainTexture)), 0) << "after stamp " << n;
+    }
+    EXPECT_EQ(painter.resyncCount(), 2) << "a whole copy at the start and after the green only";
+    EXPECT_EQ(reference.resyncCount(), n);
+}
 
 TEST(ScreenBrushTest, TheBrushSquareKeepsItsSizeAndOnlyTheClampIsCutAtTheScreensEdge) {
     struct Case {
